@@ -1,0 +1,20 @@
+// main.cpp: Gigwright, the band-management game.
+#include <QApplication>
+
+#include "game/screens/game_app.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/random.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Gigwright"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Gigwright"));
+    QApplication::setDesktopFileName(QStringLiteral("gigwright"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    gigwright::QtDialogs dialogs;
+    gigwright::MersenneRandom random = gigwright::MersenneRandom::from_clock();
+    gigwright::GameApp game(random, dialogs);
+    game.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,35 @@
+// rival_band.h: the five-field rival band record of bands.dat, shared by the game and the editor.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gigwright {
+
+struct RivalBand {
+    std::string rival_band_name;
+    std::int16_t rival_band_popularity = 0;
+    std::string rival_track_name;
+    std::int16_t rival_track_popularity = 0;
+    std::int16_t rival_advertising = 0;
+
+    bool operator==(const RivalBand&) const = default;
+};
+
+constexpr const char* kBandsFile = "bands.dat";
+constexpr int kRecordsPerBand = 5;
+
+// Reads bands in file order into `bands`, band k of the file into bands[k]. A field whose
+// record is missing, cut short or damaged keeps the value it had, so the caller's defaults stand.
+// A missing file is created empty. Returns whether any record was damaged.
+bool read_rival_bands(const std::string& path, std::vector<RivalBand>& bands);
+
+// The file image of `bands`, five records each, in order. An empty `error` means it can be
+// written; otherwise it names the text that cannot be stored.
+std::string encode_rival_bands(const std::vector<RivalBand>& bands, std::string& error);
+
+// Writes all `bands` crash-safely. Returns an empty text on success, otherwise the reason.
+std::string write_rival_bands(const std::string& path, const std::vector<RivalBand>& bands);
+
+}  // namespace gigwright

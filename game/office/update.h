@@ -1,0 +1,29 @@
+// update.h: the office's refresh, the message channel and the list rebuilds.
+#pragma once
+
+#include <string>
+
+#include "game/game.h"
+
+namespace gigwright {
+
+// Refreshes the office title, date, cash and the applicant panel; a vacancy gets a fresh
+// applicant for the lowest empty slot.
+void update(Game& game);
+
+// Queues a staff message to the player; never waits.
+void message(Game& game, const std::string& text, const std::string& from);
+
+// Rebuilds the band member list from the occupied slots, in slot order.
+void listupdate(Game& game);
+
+// Rebuilds the track list from the catalogue.
+void updatesonglist(Game& game);
+
+// The "X": true when the player confirms leaving the game.
+bool confirm_quit(Game& game);
+
+// "£ 3000": the office's cash line.
+std::string cash_text(std::int32_t cash);
+
+}  // namespace gigwright

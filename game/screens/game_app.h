@@ -1,0 +1,51 @@
+// game_app.h: the running game: owns the state, the office and the screens, and moves between them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QObject>
+#include <QPointer>
+
+#include "game/game.h"
+#include "game/screens/main_screen.h"
+#include "game/screens/message_window.h"
+#include "game/screens/title_screen.h"
+
+namespace gigwright {
+
+class GameApp : public QObject {
+    Q_OBJECT
+public:
+    GameApp(Random& random, Dialogs& dialogs, QObject* parent = nullptr);
+    ~GameApp() override;
+
+    // The start-up sequence: the title screen up, the game initialised, the office hidden.
+    void start(const std::string& bands_path = "bands.dat");
+
+    TitleScreen* title() const { return title_; }
+    MainScreen* office() const { return main_; }
+    MessageWindow* message_window() const { return message_window_; }
+
+    // How the program ends; tests replace it to watch for the end.
+    void set_quit(std::function<void()> quit) { quit_ = std::move(quit); }
+
+    GameState state;
+    Office office_model;
+    Messages messages;
+    Game game;
+
+private:
+    void on_new_game();
+    void show_office();
+    void on_message_posted();
+    void on_all_read();
+    void end_program();
+
+    QPointer<TitleScreen> title_;
+    QPointer<MainScreen> main_;
+    QPointer<MessageWindow> message_window_;
+    std::function<void()> quit_;
+};
+
+}  // namespace gigwright

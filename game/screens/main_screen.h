@@ -1,0 +1,67 @@
+// main_screen.h: the office (`main`): shows the office model and forwards each click to its rule.
+#pragma once
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QWidget>
+
+#include "game/game.h"
+
+namespace gigwright {
+
+class MainScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainScreen(Game& game, QWidget* parent = nullptr);
+
+    // Shows the office model and the state as they stand.
+    void render();
+
+signals:
+    void quitRequested();
+    void saveRequested();
+    void chartRequested();
+    void gigRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void run(void (*operation)(Game&));
+    static void sync_list(QListWidget* list, const std::vector<std::string>& rows);
+
+    Game& game_;
+    QLabel* txtname_;
+    QLabel* txtdate_;
+    QLabel* txtcash_;
+    QLabel* txtapplicant_;
+    QPushButton* hire_;
+    QPushButton* dismiss_;
+    QListWidget* members_;
+    QLabel* txtsex_;
+    QLabel* txtage_;
+    QLabel* txtinstrument_;
+    QLabel* txttalent_;
+    QLabel* txtcharisma_;
+    QLabel* txtattitude_;
+    QLabel* txtlooks_;
+    QPushButton* sack_;
+    QListWidget* songlist_;
+    QButtonGroup* promote_;
+    QToolButton* next_week_;
+    QToolButton* record_song_;
+    QToolButton* send_demo_;
+    QToolButton* play_gig_;
+    QToolButton* save_game_;
+    QToolButton* music_chart_;
+    QToolButton* interview_;
+    QToolButton* holiday_;
+    QToolButton* lessons_;
+    QPushButton* exit_;
+};
+
+}  // namespace gigwright

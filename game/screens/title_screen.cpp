@@ -1,0 +1,54 @@
+// title_screen.cpp: the title picture and its three captions.
+#include "game/screens/title_screen.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+#include "game/screens/widgets.h"
+
+namespace gigwright {
+
+TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Gigwright"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch(1);
+    auto* title = make_label(this, "Label2", QStringLiteral("GIGWRIGHT"));
+    title->setProperty("role", "gameTitle");
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+    layout->addSpacing(24);
+
+    auto* new_game = make_link(this, "New", QStringLiteral("NEW GAME"));
+    auto* load = make_link(this, "load", QStringLiteral("LOAD GAME"));
+    auto* exit = make_link(this, "Label4", QStringLiteral("EXIT"));
+    for (QPushButton* b : {new_game, load, exit}) {
+        b->setProperty("role", "titleCommand");
+        layout->addWidget(b, 0, Qt::AlignHCenter);
+    }
+    layout->addStretch(1);
+    auto* credits = make_label(this, "Label3", QStringLiteral("A band-management game. Written by the Gigwright developers."));
+    credits->setAlignment(Qt::AlignCenter);
+    credits->setProperty("role", "credits");
+    layout->addWidget(credits);
+    auto* secret = make_label(this, "secret", QString());
+    layout->addWidget(secret);
+
+    connect(new_game, &QPushButton::clicked, this, &TitleScreen::newGameRequested);
+    connect(load, &QPushButton::clicked, this, &TitleScreen::loadRequested);
+    connect(exit, &QPushButton::clicked, this, &TitleScreen::exitRequested);
+
+    resize(520, 420);
+}
+
+void TitleScreen::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // Closing the title screen with the window's control ends the program, unless the game
+    // itself is taking the screen away.
+    if (!leaving_) {
+        emit exitRequested();
+    }
+}
+
+}  // namespace gigwright

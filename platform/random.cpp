@@ -1,0 +1,23 @@
+// random.cpp: the generator and the integer draws.
+#include "platform/random.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace gigwright {
+
+int Random::scaled(int n) {
+    return static_cast<int>(std::floor(next() * static_cast<double>(n)));
+}
+
+MersenneRandom MersenneRandom::from_clock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return MersenneRandom(static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}
+
+double MersenneRandom::next() {
+    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+}
+
+}  // namespace gigwright

@@ -1,0 +1,104 @@
+// scripted.h: the scripted twins of the ports, so that tests fix every draw and every answer.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/dialogs.h"
+#include "platform/random.h"
+
+namespace gigwright::testing {
+
+// The fraction that makes Int(fraction × (hi − lo + 1)) + lo come out as `value`.
+double draw(int value, int lo, int hi);
+
+// Hands out the scripted fractions in order; drawing more than scripted fails the test, and so
+// does leaving any unused (checked by `expect_done` and on destruction).
+class ScriptedRandom : public Random {
+public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<double> fractions) : fractions_(fractions) {}
+    ~ScriptedRandom() override;
+
+    void add(double fraction) { fractions_.push_back(fraction); }
+    void add(std::initializer_list<double> fractions);
+    // A uniform integer draw lo..hi that yields `value`.
+    void add_draw(int value, int lo, int hi) { add(draw(value, lo, hi)); }
+
+    double next() override;
+    std::size_t left() const { return fractions_.size(); }
+    std::size_t drawn() const { return drawn_; }
+    void expect_done();
+
+private:
+    std::deque<double> fractions_;
+    std::size_t drawn_ = 0;
+};
+
+// Checks every box against the script, in order, and gives the scripted answer.
+class ScriptedDialogs : public Dialogs {
+public:
+    ~ScriptedDialogs() override;
+
+    void expect_question(std::string text, bool answer);
+    void expect_notice(std::string text, Icon icon = Icon::none);
+    void expect_input(std::string prompt, std::string title, std::string answer);
+
+    bool ask_yes_no(const std::string& text) override;
+    void notify(const std::string& text, Icon icon) override;
+    std::string input(const std::string& prompt, const std::string& title) override;
+
+    void expect_done();
+    const std::vector<std::string>& seen() const { return seen_; }
+
+private:
+    enum class Kind { question, notice, input };
+    struct Step {
+        Kind kind;
+        std::string text;
+        std::string title;
+        bool answer = false;
+        Icon icon = Icon::none;
+        std::string typed;
+    };
+    Step take(Kind kind, const std::string& text);
+
+    std::deque<Step> script_;
+    std::vector<std::string> seen_;
+};
+
+// A temporary folder, removed with its files at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+// A started game (no bands.dat) with every port scripted.
+struct GameFixture {
+    GameFixture();
+
+    TempDir dir;
+    GameState state;
+    Office office;
+    ScriptedRandom random;
+    ScriptedDialogs dialogs;
+    Messages messages;
+    Game game{state, office, random, dialogs, messages};
+
+    // Fills a slot with a plain member, as a hire would.
+    void put_member(int slot, const std::string& name, const std::string& gender = "Male");
+    void fill_band();
+    std::vector<Message> take_messages();
+};
+
+}  // namespace gigwright::testing
