@@ -16,6 +16,18 @@ double draw(int value, int lo, int hi) {
     return (static_cast<double>(value - lo) + 0.5) / static_cast<double>(hi - lo + 1);
 }
 
+void add_applicant(ScriptedRandom& random, const ApplicantDraws& d) {
+    random.add_draw(d.age, 17, 22);
+    random.add_draw(d.male ? 1 : 2, 1, 2);
+    random.add_draw(d.first_name, 1, 30);
+    random.add_draw(d.surname, 1, 30);
+    random.add_draw(d.talent, 1, 5);
+    random.add_draw(d.charisma, 1, 10);
+    random.add_draw(d.attitude, 1, 10);
+    random.add_draw(d.looks, 1, 10);
+    random.add_draw(d.creativity, 1, 3);
+}
+
 ScriptedRandom::~ScriptedRandom() { expect_done(); }
 
 void ScriptedRandom::add(std::initializer_list<double> fractions) {

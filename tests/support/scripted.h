@@ -69,6 +69,20 @@ private:
     std::vector<std::string> seen_;
 };
 
+// The nine draws of one applicant, in the order they are made.
+struct ApplicantDraws {
+    int age = 20;
+    bool male = true;
+    int first_name = 1;
+    int surname = 1;
+    int talent = 3;
+    int charisma = 5;
+    int attitude = 5;
+    int looks = 5;
+    int creativity = 2;
+};
+void add_applicant(ScriptedRandom& random, const ApplicantDraws& draws = {});
+
 // A temporary folder, removed with its files at the end of the test.
 class TempDir {
 public:

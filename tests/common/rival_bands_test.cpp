@@ -1,0 +1,179 @@
+// rival_bands_test.cpp: the game's reading of bands.dat into the chart and the band pool.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "common/record_file.h"
+#include "common/rival_band.h"
+#include "game/state/startup.h"
+#include "tests/support/scripted.h"
+
+namespace gigwright {
+namespace {
+
+std::vector<RivalBand> numbered_bands(int count) {
+    std::vector<RivalBand> bands;
+    for (int k = 1; k <= count; ++k) {
+        bands.push_back({"Band " + std::to_string(k), static_cast<std::int16_t>(1000 + k),
+                         "Track " + std::to_string(k), static_cast<std::int16_t>(10 + k),
+                         static_cast<std::int16_t>(30 + k)});
+    }
+    return bands;
+}
+
+std::string read_all(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(RivalBandsFile, FiftyBandsFillEntries20To69AndThePool) {
+    testing::TempDir dir;
+    const std::string path = dir.file("bands.dat");
+    ASSERT_EQ(write_rival_bands(path, numbered_bands(50)), "");
+    ASSERT_EQ(std::filesystem::file_size(path), 32000u);
+
+    GameState state;
+    load_rival_bands(state, path);
+    for (int i = 20; i <= 69; ++i) {
+        const int k = i - 19;
+        const ChartEntry& e = state.chart[i];
+        EXPECT_EQ(e.chart_band_name, "Band " + std::to_string(k));
+        EXPECT_EQ(e.chart_track_name, "Track " + std::to_string(k));
+        EXPECT_EQ(e.chart_band_popularity, 1000 + k);
+        EXPECT_EQ(e.chart_track_popularity, 10 + k);
+        EXPECT_EQ(e.chart_advertising, 30 + k);
+        EXPECT_EQ(e.chart_track_strength, 4 * (10 + k) + 1000 + k);
+        EXPECT_EQ(e.chart_sales, 0);
+    }
+    EXPECT_EQ(state.chart[70], ChartEntry{});
+    EXPECT_EQ(state.band_pool_name[0], "Band 1");
+    EXPECT_EQ(state.band_pool_popularity[49], 1050);
+    EXPECT_EQ(state.band_pool_name[50], "");
+}
+
+TEST(RivalBandsFile, TheSecondBandsNameStartsAtByte640) {
+    testing::TempDir dir;
+    const std::string path = dir.file("bands.dat");
+    ASSERT_EQ(write_rival_bands(path, numbered_bands(2)), "");
+    const std::string bytes = read_all(path);
+    ASSERT_EQ(bytes.size(), 10u * 128u);
+    EXPECT_EQ(bytes.substr(640, 8), std::string("\x06\x00" "Band 2", 8));
+    EXPECT_EQ(bytes.substr(128, 2), std::string("\xE9\x03", 2));  // 1001, little-endian
+}
+
+TEST(RivalBandsFile, AMissingFileLeavesEmptyEntriesAndAnEmptyFileBehind) {
+    testing::TempDir dir;
+    const std::string path = dir.file("bands.dat");
+    GameState state;
+    load_rival_bands(state, path);
+    for (int i = 20; i <= 70; ++i) {
+        EXPECT_EQ(state.chart[i], ChartEntry{}) << i;
+    }
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+}
+
+TEST(RivalBandsFile, AShortFileFillsTheBandsItHasAndAFieldCutShortStaysEmpty) {
+    testing::TempDir dir;
+    const std::string path = dir.file("bands.dat");
+    ASSERT_EQ(write_rival_bands(path, numbered_bands(3)), "");
+    // Cut the third band inside its track name record.
+    std::filesystem::resize_file(path, 12 * 128 + 5);
+    GameState state;
+    load_rival_bands(state, path);
+    EXPECT_EQ(state.chart[21].chart_band_name, "Band 2");
+    EXPECT_EQ(state.chart[22].chart_band_name, "Band 3");
+    EXPECT_EQ(state.chart[22].chart_band_popularity, 1003);
+    EXPECT_EQ(state.chart[22].chart_track_name, "");
+    EXPECT_EQ(state.chart[22].chart_track_strength, 1003);
+    EXPECT_EQ(state.chart[23], ChartEntry{});
+}
+
+TEST(RivalBandsFile, TrackStrengthIsFourTimesTrackPopularityPlusBandPopularity) {
+    const struct {
+        std::int16_t band_popularity;
+        std::int16_t track_popularity;
+        std::int16_t strength;
+    } cases[] = {
+        {4000, 80, 4320},
+        {0, 0, 0},
+        {32600, 80, 32767},    // a hand-made file: saturates instead of wrapping
+        {-32000, -800, -32768},
+    };
+    for (const auto& c : cases) {
+        testing::TempDir dir;
+        const std::string path = dir.file("bands.dat");
+        ASSERT_EQ(write_rival_bands(path, {{"A", c.band_popularity, "T", c.track_popularity, 0}}),
+                  "");
+        GameState state;
+        load_rival_bands(state, path);
+        EXPECT_EQ(state.chart[20].chart_track_strength, c.strength) << c.band_popularity;
+    }
+}
+
+TEST(RivalBandsFile, ADamagedTextLengthIsIgnoredNotReadPastItsRecord) {
+    testing::TempDir dir;
+    const std::string path = dir.file("bands.dat");
+    ASSERT_EQ(write_rival_bands(path, numbered_bands(2)), "");
+    std::string bytes = read_all(path);
+    bytes[640] = '\x7F';  // a length of 127 cannot fit in a record
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    GameState state;
+    load_rival_bands(state, path);
+    EXPECT_EQ(state.chart[20].chart_band_name, "Band 1");
+    EXPECT_EQ(state.chart[21].chart_band_name, "");
+    EXPECT_EQ(state.chart[21].chart_band_popularity, 1002);
+}
+
+TEST(RecordFile, WritingRefusesTextsThatARecordCannotHold) {
+    RecordWriter writer;
+    writer.text(std::string(126, 'x'));
+    EXPECT_TRUE(writer.ok());
+    writer.text(std::string(127, 'x'));
+    EXPECT_FALSE(writer.ok());
+    EXPECT_NE(writer.error().find("longer than 126"), std::string::npos);
+
+    RecordWriter euro;
+    euro.text("\xE2\x82\xAC");
+    EXPECT_FALSE(euro.ok());
+}
+
+TEST(RecordFile, ValuesRoundTripLittleEndian) {
+    RecordWriter writer;
+    writer.text("Bj\xC3\xB6rk");
+    writer.int16(-1);
+    writer.int32(-123456);
+    writer.real(37135.0);
+    writer.reserved();
+    ASSERT_EQ(writer.bytes().size(), 5u * 128u);
+    EXPECT_EQ(writer.bytes().substr(0, 7), std::string("\x05\x00" "Bj\xF6rk", 7));
+    EXPECT_EQ(writer.bytes().substr(128, 2), "\xFF\xFF");
+
+    RecordReader reader(writer.bytes());
+    EXPECT_EQ(reader.next_text(), "Bj\xC3\xB6rk");
+    EXPECT_EQ(reader.next_int16(), -1);
+    EXPECT_EQ(reader.next_int32(), -123456);
+    EXPECT_EQ(reader.next_double(), 37135.0);
+    EXPECT_EQ(reader.next_int16(), 0);
+    EXPECT_EQ(reader.next_int16(), std::nullopt);
+    EXPECT_EQ(reader.last_status(), ReadStatus::past_end);
+    EXPECT_FALSE(reader.damaged());
+}
+
+TEST(RecordFile, AnAtomicWriteReplacesTheFileWholeOrNotAtAll) {
+    testing::TempDir dir;
+    const std::string path = dir.file("slot.gws");
+    ASSERT_EQ(write_file_atomically(path, "old"), "");
+    ASSERT_EQ(write_file_atomically(path, "new"), "");
+    EXPECT_EQ(read_all(path), "new");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+
+    // A folder in the way of the temporary file: the write fails and says so; the old file stays.
+    std::filesystem::create_directory(path + ".tmp");
+    EXPECT_NE(write_file_atomically(path, "newer"), "");
+    EXPECT_EQ(read_all(path), "new");
+}
+
+}  // namespace
+}  // namespace gigwright

@@ -1,0 +1,170 @@
+// office_screen_test.cpp: the title, the new-game dialogue and the office, clicked as a player would.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "game/screens/game_app.h"
+#include "tests/support/scripted.h"
+
+namespace gigwright {
+namespace {
+
+template <typename T = QWidget>
+T* find(QWidget* screen, const char* name) {
+    T* widget = screen->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+QString text_of(QWidget* screen, const char* name) { return find<QLabel>(screen, name)->text(); }
+
+struct OfficeScreen : ::testing::Test {
+    OfficeScreen() {
+        app.set_quit([this] { quit = true; });
+        app.start(dir.file("bands.dat"));
+    }
+
+    void start_new_game(const std::string& band = "The Wild Ones",
+                        const std::string& player = "Sam") {
+        dialogs.expect_input("Please enter the name of the Band:", "NEW BAND", band);
+        dialogs.expect_input("Please enter your name:", "PLAYER NAME", player);
+        find<QPushButton>(app.title(), "New")->click();
+    }
+
+    // Reads every waiting message, as the player clicks OK on each.
+    std::vector<QString> read_messages() {
+        std::vector<QString> read;
+        while (app.message_window()->isVisible()) {
+            read.push_back(text_of(app.message_window(), "thetxt"));
+            find<QPushButton>(app.message_window(), "command1")->click();
+        }
+        return read;
+    }
+
+    testing::TempDir dir;
+    MersenneRandom random;
+    testing::ScriptedDialogs dialogs;
+    GameApp app{random, dialogs};
+    bool quit = false;
+};
+
+TEST_F(OfficeScreen, NewGameOpensTheOffice) {
+    EXPECT_TRUE(app.title()->isVisible());
+    EXPECT_FALSE(app.office()->isVisible());
+    start_new_game();
+    EXPECT_FALSE(app.title()->isVisible());
+    ASSERT_TRUE(app.office()->isVisible());
+    QWidget* office = app.office();
+    EXPECT_EQ(text_of(office, "txtname"), "Sam's Office");
+    EXPECT_EQ(text_of(office, "txtdate"), "01/09/2001");
+    EXPECT_EQ(text_of(office, "txtcash"), "£ 3000");
+    EXPECT_TRUE(text_of(office, "txtapplicant").contains("Vocalist, and "));
+    EXPECT_EQ(find<QListWidget>(office, "members")->count(), 0);
+    EXPECT_FALSE(find<QPushButton>(office, "Command2")->isEnabled());
+    for (const char* later : {"command6", "command1", "command3", "command4", "command5", "secret",
+                              "interview", "holiday", "label13"}) {
+        auto* button = find<QToolButton>(office, later);
+        EXPECT_FALSE(button->isEnabled()) << later;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << later;
+    }
+}
+
+TEST_F(OfficeScreen, BadNamesKeepTheTitleScreen) {
+    dialogs.expect_input("Please enter the name of the Band:", "NEW BAND", "");
+    dialogs.expect_notice("Invalid Band Name.", Icon::critical);
+    find<QPushButton>(app.title(), "New")->click();
+    EXPECT_TRUE(app.title()->isVisible());
+
+    dialogs.expect_input("Please enter the name of the Band:", "NEW BAND", "Band");
+    dialogs.expect_input("Please enter your name:", "PLAYER NAME", "");
+    dialogs.expect_notice("Invalid Player Name.", Icon::critical);
+    find<QPushButton>(app.title(), "New")->click();
+    EXPECT_TRUE(app.title()->isVisible());
+    EXPECT_FALSE(app.office()->isVisible());
+
+    start_new_game("Band", "Kim");
+    EXPECT_TRUE(app.office()->isVisible());
+    EXPECT_EQ(text_of(app.office(), "txtname"), "Kim's Office");
+}
+
+TEST_F(OfficeScreen, HiringFourApplicantsFillsTheBandThenSackingOneOpensAVacancy) {
+    start_new_game();
+    QWidget* office = app.office();
+    auto* hire = find<QPushButton>(office, "hire");
+    auto* members = find<QListWidget>(office, "members");
+    for (int i = 1; i <= 4; ++i) {
+        ASSERT_TRUE(hire->isEnabled());
+        hire->click();
+        EXPECT_EQ(members->count(), i);
+    }
+    EXPECT_EQ(text_of(office, "txtapplicant"), "No Applicants");
+    EXPECT_FALSE(hire->isEnabled());
+    EXPECT_FALSE(find<QPushButton>(office, "dismiss")->isEnabled());
+    for (int slot = 1; slot <= 4; ++slot) {
+        EXPECT_EQ(members->item(slot - 1)->text().toStdString(),
+                  app.state.member[slot].member_name);
+    }
+
+    // Click the guitarist: details show; sack asks, then removes.
+    const std::string guitarist = app.state.member[2].member_name;
+    members->setCurrentRow(1);
+    emit members->itemClicked(members->item(1));
+    EXPECT_EQ(text_of(office, "txtinstrument"), "Guitar");
+    auto* sack = find<QPushButton>(office, "Command2");
+    ASSERT_TRUE(sack->isEnabled());
+    dialogs.expect_question("Are you sure you want to sack " + guitarist + "?", true);
+    sack->click();
+    EXPECT_EQ(members->count(), 3);
+    EXPECT_FALSE(sack->isEnabled());
+    EXPECT_TRUE(hire->isEnabled());
+    EXPECT_TRUE(text_of(office, "txtapplicant").contains("Guitar player, and "));
+}
+
+TEST_F(OfficeScreen, MessagesDisableTheOfficeUntilTheLastIsRead) {
+    start_new_game();
+    QWidget* office = app.office();
+    auto* dismiss = find<QPushButton>(office, "dismiss");
+    for (int i = 0; i < 3; ++i) {
+        dismiss->click();
+    }
+    dismiss->click();  // the fourth: no more applicants this week
+    EXPECT_FALSE(office->isEnabled());
+    EXPECT_EQ(text_of(app.message_window(), "txtFrom"), "Dave");
+    EXPECT_EQ(text_of(app.message_window(), "txtTo"), "Sam");
+    const auto read = read_messages();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0], "There are no more applicants this week, Boss.");
+    EXPECT_TRUE(office->isEnabled());
+    EXPECT_FALSE(quit);
+}
+
+TEST_F(OfficeScreen, TheQuitQuestionEndsTheProgramOnlyOnYes) {
+    start_new_game();
+    auto* exit = find<QPushButton>(app.office(), "exitbtn");
+    dialogs.expect_question("Are you sure you want to quit?", false);
+    exit->click();
+    EXPECT_FALSE(quit);
+    EXPECT_TRUE(app.office()->isVisible());
+    dialogs.expect_question("Are you sure you want to quit?", true);
+    exit->click();
+    EXPECT_TRUE(quit);
+}
+
+TEST_F(OfficeScreen, ExitAndClosingTheTitleEndTheProgram) {
+    find<QPushButton>(app.title(), "Label4")->click();
+    EXPECT_TRUE(quit);
+    EXPECT_FALSE(app.title()->isVisible());
+}
+
+TEST_F(OfficeScreen, ClosingTheTitleWindowEndsTheProgram) {
+    app.title()->close();
+    EXPECT_TRUE(quit);
+}
+
+}  // namespace
+}  // namespace gigwright
