@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 
 #include "game/office/update.h"
+#include "game/roster/activities.h"
 #include "game/roster/applicants.h"
 #include "game/roster/members.h"
+#include "game/turn/turn.h"
 #include "game/screens/widgets.h"
 
 namespace gigwright {
@@ -19,8 +21,7 @@ namespace gigwright {
 namespace {
 // Commands whose rules have not been built yet: shown, never pretending to work.
 const std::set<QString> kNotYetBuilt = {
-    "command6", "command1", "command3", "command4", "command5", "secret",
-    "interview", "holiday", "label13", "promote0", "promote1", "promote2", "promote3",
+    "command1", "command3", "command4", "command5", "secret",
 };
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
@@ -172,6 +173,14 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     });
     connect(members_, &QListWidget::itemDoubleClicked, this, [this] { run(member_report); });
     connect(sack_, &QPushButton::clicked, this, [this] { run(sack); });
+    connect(promote_, &QButtonGroup::idClicked, this, [this](int index) {
+        choose_promotion(game_, index);
+        render();
+    });
+    connect(next_week_, &QToolButton::clicked, this, [this] { run(next_week); });
+    connect(interview_, &QToolButton::clicked, this, [this] { run(interview); });
+    connect(holiday_, &QToolButton::clicked, this, [this] { run(holiday); });
+    connect(lessons_, &QToolButton::clicked, this, [this] { run(music_lesson); });
     connect(exit_, &QPushButton::clicked, this, [this] {
         if (confirm_quit(game_)) {
             emit quitRequested();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -66,12 +67,13 @@ TEST_F(OfficeScreen, NewGameOpensTheOffice) {
     EXPECT_TRUE(text_of(office, "txtapplicant").contains("Vocalist, and "));
     EXPECT_EQ(find<QListWidget>(office, "members")->count(), 0);
     EXPECT_FALSE(find<QPushButton>(office, "Command2")->isEnabled());
-    for (const char* later : {"command6", "command1", "command3", "command4", "command5", "secret",
-                              "interview", "holiday", "label13"}) {
-        auto* button = find<QToolButton>(office, later);
-        EXPECT_FALSE(button->isEnabled()) << later;
-        EXPECT_FALSE(button->toolTip().isEmpty()) << later;
+    for (const char* picture : {"command6", "command1", "command3", "command4", "command5",
+                                "secret", "interview", "holiday", "label13"}) {
+        EXPECT_FALSE(find<QToolButton>(office, picture)->toolTip().isEmpty()) << picture;
     }
+    EXPECT_TRUE(find<QToolButton>(office, "command6")->isEnabled());
+    EXPECT_FALSE(find<QToolButton>(office, "secret")->isEnabled());  // after the first week
+    EXPECT_FALSE(find<QToolButton>(office, "interview")->isEnabled());  // needs an invitation
 }
 
 TEST_F(OfficeScreen, BadNamesKeepTheTitleScreen) {
@@ -141,6 +143,58 @@ TEST_F(OfficeScreen, MessagesDisableTheOfficeUntilTheLastIsRead) {
     EXPECT_EQ(read[0], "There are no more applicants this week, Boss.");
     EXPECT_TRUE(office->isEnabled());
     EXPECT_FALSE(quit);
+}
+
+TEST_F(OfficeScreen, NextWeekAsksMovesTheDateAndTheOfficeWaitsForTheMessages) {
+    start_new_game();
+    QWidget* office = app.office();
+    for (int i = 0; i < 4; ++i) {
+        find<QPushButton>(office, "hire")->click();
+    }
+    for (int slot = 1; slot <= 4; ++slot) {
+        app.state.member[slot].member_happiness = 1;  // each is reported as unhappy
+        app.state.member[slot].member_attitude = 5;
+    }
+    dialogs.expect_question("Do you want the band to practise?", false);
+    find<QToolButton>(office, "command6")->click();
+    EXPECT_FALSE(office->isEnabled());
+    EXPECT_EQ(text_of(office, "txtdate"), "08/09/2001");
+    const auto read = read_messages();
+    ASSERT_GE(read.size(), 4u);
+    for (int slot = 1; slot <= 4; ++slot) {
+        EXPECT_EQ(read[static_cast<std::size_t>(slot - 1)].toStdString(),
+                  app.state.member[slot].member_name + " is unhappy.");
+    }
+    EXPECT_TRUE(office->isEnabled());
+    EXPECT_TRUE(find<QToolButton>(office, "secret")->isEnabled() ||
+                find<QToolButton>(office, "secret")->toolTip() == "Music Chart");
+}
+
+TEST_F(OfficeScreen, RunningOutOfCashEndsTheProgramOnceTheMessageIsRead) {
+    start_new_game();
+    find<QPushButton>(app.office(), "hire")->click();
+    app.state.cash = 0;
+    find<QToolButton>(app.office(), "command6")->click();
+    EXPECT_FALSE(quit);
+    const auto read = read_messages();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0], "Bad new, Boss. We're out of cash, and that means we're out of a job!");
+    EXPECT_TRUE(quit);
+}
+
+TEST_F(OfficeScreen, ThePromotionOptionsShowTheLevelInForce) {
+    start_new_game();
+    QWidget* office = app.office();
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FALSE(find<QRadioButton>(office, ("promote" + std::to_string(k)).c_str())
+                         ->isChecked());
+    }
+    find<QRadioButton>(office, "promote3")->click();
+    EXPECT_EQ(app.state.promotion_level, 4);
+    find<QRadioButton>(office, "promote0")->click();
+    EXPECT_EQ(app.state.promotion_level, 1);
+    EXPECT_TRUE(find<QRadioButton>(office, "promote0")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>(office, "promote3")->isChecked());
 }
 
 TEST_F(OfficeScreen, TheQuitQuestionEndsTheProgramOnlyOnYes) {

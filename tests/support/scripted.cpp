@@ -35,6 +35,10 @@ void ScriptedRandom::add(std::initializer_list<double> fractions) {
 }
 
 double ScriptedRandom::next() {
+    if (fractions_.empty() && tail_) {
+        ++drawn_;
+        return *tail_;
+    }
     if (fractions_.empty()) {
         ADD_FAILURE() << "a rule drew more random numbers than scripted (draw " << drawn_ + 1
                       << ")";

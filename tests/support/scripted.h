@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ public:
     // A uniform integer draw lo..hi that yields `value`.
     void add_draw(int value, int lo, int hi) { add(draw(value, lo, hi)); }
 
+    // Past the script, hand out `fraction` instead of failing: for tests that check the draws of
+    // the steps before a long, separately tested one.
+    void then_always(double fraction) { tail_ = fraction; }
+
     double next() override;
     std::size_t left() const { return fractions_.size(); }
     std::size_t drawn() const { return drawn_; }
@@ -35,6 +40,7 @@ public:
 private:
     std::deque<double> fractions_;
     std::size_t drawn_ = 0;
+    std::optional<double> tail_;
 };
 
 // Checks every box against the script, in order, and gives the scripted answer.
