@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "game/music/demo.h"
+#include "game/music/songs.h"
 #include "game/office/update.h"
 #include "game/roster/applicants.h"
 #include "game/roster/members.h"
@@ -19,7 +21,7 @@ namespace gigwright {
 namespace {
 // Commands whose rules have not been built yet: shown, never pretending to work.
 const std::set<QString> kNotYetBuilt = {
-    "command6", "command1", "command3", "command4", "command5", "secret",
+    "command6", "command4", "command5", "secret",
     "interview", "holiday", "label13", "promote0", "promote1", "promote2", "promote3",
 };
 
@@ -172,6 +174,16 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     });
     connect(members_, &QListWidget::itemDoubleClicked, this, [this] { run(member_report); });
     connect(sack_, &QPushButton::clicked, this, [this] { run(sack); });
+    connect(record_song_, &QToolButton::clicked, this, [this] { run(record_song); });
+    connect(send_demo_, &QToolButton::clicked, this, [this] { run(send_demo); });
+    connect(songlist_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        select_song(game_, songlist_->row(item));
+        render();
+    });
+    connect(songlist_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        song_double_click(game_, songlist_->row(item));
+        render();
+    });
     connect(exit_, &QPushButton::clicked, this, [this] {
         if (confirm_quit(game_)) {
             emit quitRequested();
