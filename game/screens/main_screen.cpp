@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "game/music/demo.h"
+#include "game/music/songs.h"
 #include "game/office/update.h"
 #include "game/roster/activities.h"
 #include "game/roster/applicants.h"
@@ -21,7 +23,7 @@ namespace gigwright {
 namespace {
 // Commands whose rules have not been built yet: shown, never pretending to work.
 const std::set<QString> kNotYetBuilt = {
-    "command1", "command3", "command4", "command5", "secret",
+    "command4", "command5", "secret",
 };
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
@@ -181,6 +183,16 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     connect(interview_, &QToolButton::clicked, this, [this] { run(interview); });
     connect(holiday_, &QToolButton::clicked, this, [this] { run(holiday); });
     connect(lessons_, &QToolButton::clicked, this, [this] { run(music_lesson); });
+    connect(record_song_, &QToolButton::clicked, this, [this] { run(record_song); });
+    connect(send_demo_, &QToolButton::clicked, this, [this] { run(send_demo); });
+    connect(songlist_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        select_song(game_, songlist_->row(item));
+        render();
+    });
+    connect(songlist_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        song_double_click(game_, songlist_->row(item));
+        render();
+    });
     connect(exit_, &QPushButton::clicked, this, [this] {
         if (confirm_quit(game_)) {
             emit quitRequested();

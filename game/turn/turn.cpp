@@ -2,10 +2,12 @@
 // earlier ones did, and every random draw is made in this order.
 #include "game/turn/turn.h"
 
+#include "game/music/songs.h"
 #include "game/office/update.h"
 #include "game/roster/activities.h"
 #include "game/roster/members.h"
 #include "game/turn/events.h"
+#include "game/turn/label.h"
 #include "platform/int16.h"
 
 namespace gigwright {
@@ -60,6 +62,7 @@ void promotion(Game& game) {
                 "Dave");
         return;
     }
+    boost_exposure(game, level->exposure);
     add32(s.cash, -level->price);
     add16(s.popularity, level->popularity);
 }
@@ -92,6 +95,17 @@ void moods_and_departures(Game& game) {
                         "shock.",
                     "Mona");
         }
+    }
+}
+
+void song_writing(Game& game) {
+    std::int16_t& weeks = game.state.song_weeks_left;
+    if (weeks < 10) {
+        --weeks;
+    }
+    if (weeks <= 0) {
+        makesong(game);
+        weeks = 10;
     }
 }
 
@@ -153,13 +167,16 @@ void next_week(Game& game) {
     if (game.office.game_over) {
         return;
     }
+    contract_check(game);
     if (!week_can_pass(game)) {
         return;
     }
     practice_question(game);
     promotion(game);
+    cap_exposure(game);
     illness_countdown(game);
     moods_and_departures(game);
+    song_writing(game);
     weekly_resets(game);
     rest(game);
     calendar(game);
@@ -168,6 +185,9 @@ void next_week(Game& game) {
         return;
     }
     venues(game);
+    demo_verdict(game);
+    single_sales(game);
+    exposure_drift(game);
     expenses_report(game, wages);
     game.office.play_gig_enabled = true;
     events(game);
