@@ -19,7 +19,7 @@ namespace gigwright {
 namespace {
 // Commands whose rules have not been built yet: shown, never pretending to work.
 const std::set<QString> kNotYetBuilt = {
-    "command6", "command1", "command3", "command4", "command5", "secret",
+    "command6", "command1", "command3", "command5", "secret",
     "interview", "holiday", "label13", "promote0", "promote1", "promote2", "promote3",
 };
 
@@ -172,6 +172,7 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     });
     connect(members_, &QListWidget::itemDoubleClicked, this, [this] { run(member_report); });
     connect(sack_, &QPushButton::clicked, this, [this] { run(sack); });
+    connect(play_gig_, &QToolButton::clicked, this, &MainScreen::gigRequested);
     connect(exit_, &QPushButton::clicked, this, [this] {
         if (confirm_quit(game_)) {
             emit quitRequested();
