@@ -10,7 +10,9 @@ namespace gigwright {
 
 namespace {
 
-bool valid_venue(int v) { return v >= 1 && v <= kVenues; }
+bool valid_venue(int v) {
+    return v >= 1 && v <= kVenues;
+}
 
 bool valid_song(const GameState& s, int slot) {
     return slot >= 1 && slot <= kSongs && slot <= s.song_count;
@@ -75,18 +77,17 @@ constexpr ReviewBand kReviews[] = {
     {200,
      " played a pretty good gig last night, although many agreed they are far off the finished "
      "article.",
-     "New band ",
-     " performed an average gig last night, nothing special but the fans were happy."},
+     "New band ", " performed an average gig last night, nothing special but the fans were happy."},
     {32767, " played an excellent gig last night, the crowd loved every minute.", "New band ",
      " performed a exceptional gig last night."},
 };
 
 constexpr const char* kEndings[] = {
-    " which went down a storm!",
-    " which appeared to strike a rapport with the crowd",
-    " which really fired up the crowd.",
-    " which recieved a good response from the crowd.",
-    " which had the whole crowd dancing!",
+    " which went down a storm!",                           // k = 1
+    " which appeared to strike a rapport with the crowd",  // k = 2
+    " which really fired up the crowd.",                   // k = 3
+    " which recieved a good response from the crowd.",     // k = 4
+    " which had the whole crowd dancing!",                 // k = 5
 };
 
 }  // namespace
@@ -102,8 +103,7 @@ bool open_gig_screen(Game& game, GigBooking& booking) {
         return false;
     }
     if (s.song_count < 3) {
-        message(game,
-                "The band needs to have at least three songs before we can apply for a gig.",
+        message(game, "The band needs to have at least three songs before we can apply for a gig.",
                 "Dave");
         return false;
     }
@@ -121,7 +121,8 @@ bool open_gig_screen(Game& game, GigBooking& booking) {
 }
 
 void choose_venue(Game& game, GigBooking& booking, int index) {
-    if (index < 0 || index >= kVenues || !booking.location_enabled[static_cast<std::size_t>(index)]) {
+    if (index < 0 || index >= kVenues ||
+        !booking.location_enabled[static_cast<std::size_t>(index)]) {
         return;
     }
     GameState& s = game.state;
@@ -174,7 +175,9 @@ void add_track(Game& game, GigBooking& booking, int entry) {
     s.gig_setlist[t] = static_cast<std::int16_t>(song);
 }
 
-void clear_setlist(Game& game, GigBooking& booking) { empty_setlist(game.state, booking); }
+void clear_setlist(Game& game, GigBooking& booking) {
+    empty_setlist(game.state, booking);
+}
 
 bool play_gig(Game& game, GigBooking& booking) {
     GameState& s = game.state;
@@ -232,14 +235,15 @@ void write_review(Game& game, GigBooking& booking) {
     if (booking.gig_score < 20) {
         BandMember& upset = s.member[game.random.uniform(1, kSlots)];
         add16(upset.member_happiness, -1);
-        game.dialogs.notify(upset.member_name + " was extremely unhappy with the bands performance!");
+        game.dialogs.notify(upset.member_name +
+                            " was extremely unhappy with the bands performance!");
     }
 
     const bool plain = game.random.uniform(1, 2) == 1;
     for (const ReviewBand& band : kReviews) {
         if (booking.gig_score <= band.top) {
-            s.newspaper_review = plain ? s.band_name + band.plain
-                                       : band.opening + s.band_name + band.closing;
+            s.newspaper_review =
+                plain ? s.band_name + band.plain : band.opening + s.band_name + band.closing;
             break;
         }
     }

@@ -11,7 +11,9 @@
 namespace gigwright {
 
 namespace {
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 QLineEdit* make_field(QWidget* parent, const char* name, const QString& caption) {
     auto* field = new QLineEdit(QStringLiteral("0"), parent);
@@ -72,8 +74,8 @@ GigScreen::GigScreen(Game& game, GigBooking& booking, QWidget* parent)
     auto* tracks_heading = make_label(this, "Label5", QStringLiteral("CHOOSE TRACKS"));
     tracks_heading->setProperty("role", "title");
     what->addWidget(tracks_heading);
-    auto* instruction =
-        make_label(this, "Label6", QStringLiteral("Choose the three tracks you are going to play."));
+    auto* instruction = make_label(
+        this, "Label6", QStringLiteral("Choose the three tracks you are going to play."));
     instruction->setWordWrap(true);
     what->addWidget(instruction);
     combo1_ = new QComboBox(this);
