@@ -8,8 +8,11 @@
 #include <QPointer>
 
 #include "game/game.h"
+#include "game/music/gig.h"
+#include "game/screens/gig_screen.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/message_window.h"
+#include "game/screens/newspaper_screen.h"
 #include "game/screens/title_screen.h"
 
 namespace gigwright {
@@ -26,6 +29,8 @@ public:
     TitleScreen* title() const { return title_; }
     MainScreen* office() const { return main_; }
     MessageWindow* message_window() const { return message_window_; }
+    GigScreen* gig() const { return gig_; }
+    NewspaperScreen* newspaper() const { return newspaper_; }
 
     // How the program ends; tests replace it to watch for the end.
     void set_quit(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -34,6 +39,8 @@ public:
     Office office_model;
     Messages messages;
     Game game;
+    GigBooking gig_booking;
+    Newspaper newspaper_model;
 
 private:
     void on_new_game();
@@ -41,10 +48,16 @@ private:
     void on_message_posted();
     void on_all_read();
     void end_program();
+    void on_gig_requested();
+    void on_gig_left();
+    void on_gig_played();
+    void on_newspaper_closed();
 
     QPointer<TitleScreen> title_;
     QPointer<MainScreen> main_;
     QPointer<MessageWindow> message_window_;
+    QPointer<GigScreen> gig_;
+    QPointer<NewspaperScreen> newspaper_;
     std::function<void()> quit_;
 };
 

@@ -23,7 +23,7 @@ namespace gigwright {
 namespace {
 // Commands whose rules have not been built yet: shown, never pretending to work.
 const std::set<QString> kNotYetBuilt = {
-    "command4", "command5", "secret",
+    "command5", "secret",
 };
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
@@ -193,6 +193,7 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
         song_double_click(game_, songlist_->row(item));
         render();
     });
+    connect(play_gig_, &QToolButton::clicked, this, &MainScreen::gigRequested);
     connect(exit_, &QPushButton::clicked, this, [this] {
         if (confirm_quit(game_)) {
             emit quitRequested();
