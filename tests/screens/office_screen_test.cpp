@@ -197,6 +197,56 @@ TEST_F(OfficeScreen, ThePromotionOptionsShowTheLevelInForce) {
     EXPECT_FALSE(find<QRadioButton>(office, "promote3")->isChecked());
 }
 
+TEST_F(OfficeScreen, WriteASongSendADemoGetSignedReleaseASingleAndSeeItSell) {
+    start_new_game();
+    QWidget* office = app.office();
+    for (int i = 0; i < 4; ++i) {
+        find<QPushButton>(office, "hire")->click();
+    }
+    find<QToolButton>(office, "command1")->click();
+    EXPECT_EQ(read_messages(),
+              std::vector<QString>{"Good news, Boss. The band has started writing a new song!"});
+    auto* songs = find<QListWidget>(office, "songlist");
+    for (int week = 1; week <= 7 && songs->count() == 0; ++week) {
+        dialogs.expect_question("Do you want the band to practise?", false);
+        find<QToolButton>(office, "command6")->click();
+        read_messages();
+    }
+    ASSERT_EQ(songs->count(), 1);
+
+    songs->setCurrentRow(0);
+    emit songs->itemClicked(songs->item(0));
+    find<QToolButton>(office, "command3")->click();
+    EXPECT_EQ(read_messages(), std::vector<QString>{"We have sent a demo to the record company"});
+
+    app.state.popularity = 1000;  // a famous band with a fine song
+    app.state.song[1].song_quality = 41;
+    dialogs.expect_question("Do you want the band to practise?", false);
+    find<QToolButton>(office, "command6")->click();
+    const auto verdict = read_messages();
+    ASSERT_FALSE(verdict.empty());
+    EXPECT_EQ(verdict[0], "Daraveziv Avizodo loved the demo tape and have signed the band!");
+    ASSERT_EQ(app.state.has_contract, kTrue);
+
+    const std::int32_t cash = app.state.cash;
+    dialogs.expect_question("Do you want to release this song as a single?", true);
+    emit songs->itemClicked(songs->item(0));
+    emit songs->itemDoubleClicked(songs->item(0));
+    EXPECT_EQ(text_of(office, "txtcash").toStdString(), "£ " + std::to_string(cash - 1500));
+
+    dialogs.expect_question("Do you want the band to practise?", false);
+    dialogs.expect_notice_starting("£");
+    find<QToolButton>(office, "command6")->click();
+    read_messages();
+    const std::int32_t sold = app.state.song[1].single_sales;
+    EXPECT_GE(sold, 1);  // a new single has no exposure yet: it sells only its 1..20
+    EXPECT_LE(sold, 20);
+    emit songs->itemClicked(songs->item(0));
+    emit songs->itemDoubleClicked(songs->item(0));
+    EXPECT_EQ(read_messages(),
+              std::vector<QString>{QString("There were %1 sales of this song last week.").arg(sold)});
+}
+
 TEST_F(OfficeScreen, TheQuitQuestionEndsTheProgramOnlyOnYes) {
     start_new_game();
     auto* exit = find<QPushButton>(app.office(), "exitbtn");

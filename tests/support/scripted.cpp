@@ -65,6 +65,12 @@ void ScriptedDialogs::expect_notice(std::string text, Icon icon) {
     script_.push_back({Kind::notice, std::move(text), {}, false, icon, {}});
 }
 
+void ScriptedDialogs::expect_notice_starting(std::string prefix) {
+    Step step{Kind::notice, std::move(prefix), {}, false, Icon::none, {}};
+    step.prefix_only = true;
+    script_.push_back(std::move(step));
+}
+
 void ScriptedDialogs::expect_input(std::string prompt, std::string title, std::string answer) {
     script_.push_back({Kind::input, std::move(prompt), std::move(title), false, Icon::none,
                        std::move(answer)});
@@ -79,7 +85,12 @@ ScriptedDialogs::Step ScriptedDialogs::take(Kind kind, const std::string& text) 
     Step step = script_.front();
     script_.pop_front();
     EXPECT_EQ(static_cast<int>(step.kind), static_cast<int>(kind)) << "box \"" << text << "\"";
-    EXPECT_EQ(step.text, text);
+    if (step.prefix_only) {
+        EXPECT_EQ(text.rfind(step.text, 0), 0u) << "\"" << text << "\" should start with \""
+                                                 << step.text << "\"";
+    } else {
+        EXPECT_EQ(step.text, text);
+    }
     return step;
 }
 

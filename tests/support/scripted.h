@@ -51,6 +51,8 @@ public:
     void expect_question(std::string text, bool answer);
     void expect_notice(std::string text, Icon icon = Icon::none);
     void expect_input(std::string prompt, std::string title, std::string answer);
+    // A notice whose text begins with `prefix` (for amounts that depend on random draws).
+    void expect_notice_starting(std::string prefix);
 
     bool ask_yes_no(const std::string& text) override;
     void notify(const std::string& text, Icon icon) override;
@@ -68,6 +70,7 @@ private:
         bool answer = false;
         Icon icon = Icon::none;
         std::string typed;
+        bool prefix_only = false;
     };
     Step take(Kind kind, const std::string& text);
 

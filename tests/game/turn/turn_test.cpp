@@ -1,6 +1,7 @@
 // turn_test.cpp: Next Week: the order of its steps and draws, and each step's rule.
 #include <gtest/gtest.h>
 
+#include "game/music/songs.h"
 #include "game/office/update.h"
 #include "game/turn/turn.h"
 #include "tests/support/scripted.h"
@@ -283,6 +284,97 @@ TEST_F(Turn, ASongUnderWayIsNotTouchedWhenNoneIsWrittenAndIllnessCountsDown) {
     EXPECT_EQ(f.state.member[2].member_ill_weeks, 2);
     EXPECT_EQ(f.state.cash, 2997);
     EXPECT_EQ(f.state.applicant_instrument, 2);
+}
+
+}  // namespace
+}  // namespace gigwright
+
+namespace gigwright {
+namespace {
+
+TEST(TurnWithRecords, ASongOfFourWeeksIsFinishedByTheFourthTurn) {
+    testing::GameFixture f;
+    f.fill_band();
+    f.random.then_always(0.1);  // a quiet week every week: no incident, illness or news
+    f.random.add_draw(4, 4, 7);
+    record_song(f.game);
+    for (int week = 1; week <= 4; ++week) {
+        f.dialogs.expect_question("Do you want the band to practise?", false);
+        next_week(f.game);
+        EXPECT_EQ(f.state.song_count, week == 4 ? 1 : 0) << week;
+    }
+    EXPECT_EQ(f.state.song_weeks_left, 10);
+    EXPECT_EQ(f.office.songlist.size(), 1u);
+    EXPECT_GE(f.state.band_tiredness, 1);  // 2..4 from the song, less the week's rest
+}
+
+TEST(TurnWithRecords, PromotionBoostsExposureWithAContractAndTheCapHoldsItAt100) {
+    const struct {
+        Flag contract;
+        std::int16_t exposure_after;
+    } cases[] = {{kTrue, 100}, {kFalse, 98}};
+    for (const auto& c : cases) {
+        testing::GameFixture f;
+        f.fill_band();
+        f.state.popularity = 1000;
+        f.state.has_contract = c.contract;
+        f.state.promotion_level = 4;
+        f.state.cash = 400;
+        f.state.song_count = 1;
+        f.state.songs_written = 1;
+        f.state.song[1] = {"Wild Terror", 30, kTrue, 300, 98, 0};
+        f.dialogs.expect_question("Do you want the band to practise?", false);
+        for (int i = 0; i < 4; ++i) {
+            f.random.add_draw(1, 1, 3);
+        }
+        next_week(f.game);
+        // Cash is 0 before wages: the band is out of cash before its single sells.
+        EXPECT_TRUE(f.office.game_over);
+        EXPECT_EQ(f.state.song[1].single_exposure, c.exposure_after);
+        EXPECT_EQ(f.state.popularity, 1005);
+    }
+}
+
+TEST(TurnWithRecords, TheContractIsLostBelow900AndNothingSellsThatWeek) {
+    for (std::int16_t popularity : {899, 900}) {
+        testing::GameFixture f;
+        f.random.then_always(0.1);
+        f.state.popularity = popularity;
+        f.state.has_contract = kTrue;
+        f.state.song_count = 1;
+        f.state.songs_written = 1;
+        f.state.song[1] = {"Wild Terror", 30, kTrue, 300, 50, 0};
+        if (popularity == 900) {
+            f.dialogs.expect_notice_starting("£");
+        }
+        next_week(f.game);
+        EXPECT_EQ(f.state.has_contract, popularity == 900 ? kTrue : kFalse);
+        EXPECT_EQ(f.state.chart[1].chart_sales > 0, popularity == 900);
+        const auto messages = f.take_messages();
+        if (popularity == 899) {
+            ASSERT_FALSE(messages.empty());
+            EXPECT_EQ(messages[0].text,
+                      "Bad news, Boss. Due to the bands low popularity, Daraveziv avizodo have "
+                      "terminated our contract!");
+        }
+    }
+}
+
+TEST(TurnWithRecords, TheDemoVerdictComesAfterTheWagesAndBeforeTheSales) {
+    testing::GameFixture f;
+    f.random.then_always(0.1);
+    f.state.popularity = 1000;
+    f.state.song_count = 1;
+    f.state.songs_written = 1;
+    f.state.song[1] = {"Wild Terror", 41, kFalse, 0, 0, 0};
+    f.office.demo_sent = true;
+    f.office.demo_song = 1;
+    next_week(f.game);
+    EXPECT_EQ(f.state.has_contract, kTrue);
+    EXPECT_FALSE(f.office.demo_sent);
+    const auto messages = f.take_messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0].text, "Daraveziv Avizodo loved the demo tape and have signed the band!");
 }
 
 }  // namespace
