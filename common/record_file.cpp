@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -15,11 +16,21 @@
 namespace gigwright {
 
 RecordReader RecordReader::from_file(const std::string& path) {
+    // A folder (or a pipe) in the file's place reads as no records: the stream would throw on
+    // a folder and wait forever on a pipe.
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) {
+        return RecordReader(std::string());
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return RecordReader(std::string());
     }
-    return RecordReader(std::string(std::istreambuf_iterator<char>(in), {}));
+    try {
+        return RecordReader(std::string(std::istreambuf_iterator<char>(in), {}));
+    } catch (const std::ios_base::failure&) {
+        return RecordReader(std::string());
+    }
 }
 
 const char* RecordReader::take(std::size_t need) {

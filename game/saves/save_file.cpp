@@ -1,0 +1,248 @@
+// save_file.cpp: the record order of a save, writing it safely and loading it whole or not at all.
+#include "game/saves/save_file.h"
+
+#include <cmath>
+#include <utility>
+
+#include "game/office/update.h"
+#include "game/state/startup.h"
+
+namespace gigwright {
+
+namespace {
+
+// The two sides of the one record order below: the writer takes each value, the reader assigns
+// each value the file holds and leaves a field whose record is missing as it was.
+struct Writer {
+    void text(const std::string& value) { out.text(value); }
+    void int16(const std::int16_t& value) { out.int16(value); }
+    void int32(const std::int32_t& value) { out.int32(value); }
+    void real(const double& value) { out.real(value); }
+    void reserved() { out.reserved(); }
+
+    RecordWriter out;
+};
+
+struct Reader {
+    explicit Reader(RecordReader file) : in(std::move(file)) {}
+
+    void text(std::string& field) { take(in.next_text(), field); }
+    void int16(std::int16_t& field) { take(in.next_int16(), field); }
+    void int32(std::int32_t& field) { take(in.next_int32(), field); }
+    void real(double& field) { take(in.next_double(), field); }
+    void reserved() { in.skip(); }
+
+    template <typename T>
+    static void take(std::optional<T> value, T& field) {
+        if (value) {
+            field = std::move(*value);
+        }
+    }
+
+    RecordReader in;
+};
+
+// Records 1..759, in the order every save file holds them. `State` is const for writing.
+template <typename Io, typename State>
+void walk_records(Io& io, State& s) {
+    io.text(s.band_name);
+    io.text(s.player_name);
+    io.int16(s.popularity);
+    io.int16(s.has_contract);
+    for (int i = 1; i <= kSlots; ++i) {  // records 5..52
+        auto& m = s.member[i];
+        io.text(m.member_name);
+        io.int16(m.member_age);
+        io.text(m.member_gender);
+        io.int16(m.member_happiness);
+        io.int16(m.member_ill_weeks);
+        io.int16(m.member_friction);
+        io.int16(m.member_talent);
+        io.int16(m.member_charisma);
+        io.int16(m.member_attitude);
+        io.int16(m.member_looks);
+        io.int16(m.member_creativity);
+        io.int16(s.member_row_slot[i]);
+    }
+    for (int i = 1; i <= kSongs; ++i) {  // records 53..132
+        io.text(s.song[i].song_title);
+        io.int16(s.song[i].song_quality);
+        io.int16(s.song[i].song_is_single);
+        io.int16(s.chart[i].chart_track_strength);
+    }
+    io.int32(s.cash);  // 133
+    io.int16(s.applicant_instrument);
+    io.int16(s.band_tiredness);
+    io.int16(s.songs_written);
+    io.int16(s.song_count);
+    io.reserved();  // 138
+    io.int16(s.song_weeks_left);
+    io.int16(s.interview_offer);
+    io.real(s.current_date);  // 141
+    io.int16(s.promotion_level);
+    io.reserved();                              // 143
+    for (int i = 1; i <= kChartEntries; ++i) {  // records 144..703
+        auto& c = s.chart[i];
+        io.text(c.chart_band_name);
+        io.text(c.chart_track_name);
+        io.int32(c.chart_sales);
+        io.int32(c.chart_last_sales);
+        io.int16(c.chart_position);
+        io.int16(c.chart_band_popularity);
+        io.int16(c.chart_track_popularity);
+        io.int16(c.chart_advertising);
+    }
+    // Entry 20's strength was already in record 132; this later copy is the one a load keeps.
+    for (int i = kFirstRival; i <= kChartEntries; ++i) {  // records 704..754
+        io.int16(s.chart[i].chart_track_strength);
+    }
+    for (int v = 1; v <= kVenues; ++v) {  // records 755..759
+        io.int16(s.venue[v].venue_available);
+    }
+}
+
+// Values that index the game's tables or feed the calendar: a file that holds others cannot be
+// played, whatever its band name.
+bool runnable(const GameState& s) {
+    const double first_day = make_date(100, 1, 1);
+    const double last_day = make_date(9999, 12, 31);
+    return s.song_count >= 0 && s.song_count <= kSongs && s.applicant_instrument >= 0 &&
+           s.applicant_instrument <= kSlots && s.promotion_level >= 0 && s.promotion_level <= 4 &&
+           s.interview_offer >= 0 && s.interview_offer <= 2 && std::isfinite(s.current_date) &&
+           s.current_date >= first_day && s.current_date <= last_day;
+}
+
+// The values a save does not hold go back to their start values, so that nothing of the game
+// played before (a single's demand, a pending demo, a selected member) carries into the loaded one.
+void reset_unsaved(GameState& s) {
+    for (Song& song : s.song) {
+        song.single_demand = 0;
+        song.single_exposure = 0;
+        song.single_sales = 0;
+    }
+    for (BandMember& member : s.member) {
+        member.member_training_points = 0;
+    }
+    s.gig_best_song = 0;
+    s.gig_attendance = 0;
+    s.gig_profit = 0;
+    s.gig_hire_cost = 0;
+    s.newspaper_review.clear();
+    s.gig_setlist = {};
+}
+
+void reset_office(Office& o, const GameState& s) {
+    o.applicants_seen = 0;
+    o.selected_member = 0;
+    o.selected_song = 0;
+    o.demo_sent = false;
+    o.demo_song = 0;
+    o.applicant = Applicant{};
+    o.txtsex = kUnfilled;
+    o.txtage = kUnfilled;
+    o.txtinstrument = kUnfilled;
+    o.txttalent = kUnfilled;
+    o.txtcharisma = kUnfilled;
+    o.txtattitude = kUnfilled;
+    o.txtlooks = kUnfilled;
+    o.sack_enabled = false;
+    // A saved invitation stands until the next week, as it did when the game was saved; the
+    // gig of the week belongs to the game left behind; the loaded chart can be looked at.
+    o.interview_enabled = s.interview_offer != 0;
+    o.play_gig_enabled = true;
+    o.music_chart_enabled = true;
+}
+
+std::string slot_path(int slot, const std::string& directory) {
+    const std::string name = slot_file_name(slot);
+    return directory == "." ? name : directory + "/" + name;
+}
+
+bool valid_slot(int slot) {
+    return slot >= 0 && slot < kSaveSlots;
+}
+
+}  // namespace
+
+std::string encode_save(const GameState& state, std::string& error) {
+    Writer writer;
+    walk_records(writer, state);
+    error = writer.out.error();
+    return writer.out.bytes();
+}
+
+bool decode_save(RecordReader file, GameState& into) {
+    Reader reader(std::move(file));
+    into.band_name.clear();  // a file without a first record supplies no band name
+    walk_records(reader, into);
+    return !reader.in.damaged() && !into.band_name.empty() && runnable(into);
+}
+
+std::string save_game(Game& game, int slot, const std::string& directory) {
+    if (!valid_slot(slot)) {
+        return "There is no save slot " + std::to_string(slot) + ".";
+    }
+    std::string error;
+    const std::string bytes = encode_save(game.state, error);
+    if (!error.empty()) {
+        return error;
+    }
+    return write_file_atomically(slot_path(slot, directory), bytes);
+}
+
+bool load_game(Game& game, int slot, const std::string& directory) {
+    if (!valid_slot(slot)) {
+        return false;
+    }
+    const std::string path = slot_path(slot, directory);
+    create_if_missing(path);  // as opening a record file always has
+    GameState loaded = game.state;
+    if (!decode_save(RecordReader::from_file(path), loaded)) {
+        return false;
+    }
+    reset_unsaved(loaded);
+    game.state = std::move(loaded);
+    reset_office(game.office, game.state);
+    update(game);
+    listupdate(game);
+    updatesonglist(game);
+    return true;
+}
+
+bool save_command(Game& game, int slot, const std::function<void()>& done,
+                  const std::string& directory) {
+    const std::string reason = save_game(game, slot, directory);
+    if (!reason.empty()) {
+        game.dialogs.notify("The game was not saved. " + reason, Icon::critical);
+        return false;
+    }
+    update(game);
+    listupdate(game);
+    if (done) {
+        done();
+    }
+    game.dialogs.notify("Game Saved");
+    return true;
+}
+
+bool load_command(Game& game, int slot, const std::function<void()>& done,
+                  const std::string& directory) {
+    if (!load_game(game, slot, directory)) {
+        game.dialogs.notify(kNotValidSave, Icon::critical);
+        return false;
+    }
+    if (done) {
+        done();
+    }
+    game.dialogs.notify("Game Loaded");
+    return true;
+}
+
+std::string slot_caption(const GameState& state, int slot) {
+    if (!valid_slot(slot) || state.slot_band_name[static_cast<std::size_t>(slot)].empty()) {
+        return "GAME SLOT 1";
+    }
+    return state.slot_band_name[static_cast<std::size_t>(slot)];
+}
+
+}  // namespace gigwright

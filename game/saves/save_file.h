@@ -1,0 +1,56 @@
+// save_file.h: the save slots: 759 records in one fixed order, saved crash-safely, loaded all or
+// nothing, and the two commands of the save screen.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "common/record_file.h"
+#include "game/game.h"
+
+namespace gigwright {
+
+constexpr int kSaveRecords = 759;
+constexpr std::size_t kSaveBytes = kSaveRecords * kRecordSize;  // 97,152
+
+// The text Load shows for every file it cannot use.
+inline const std::string kNotValidSave = "This file is not valid or does not exist.";
+
+// The file image of a save. When a text cannot be stored (over 126 characters, or outside
+// Latin-1) `error` names it, and the image must not be written.
+std::string encode_save(const GameState& state, std::string& error);
+
+// Reads a save file into `into`, normally a copy of the running state: each field whose record
+// is in the file takes the file's value, the others keep theirs. False when the file is damaged
+// (a record cut short, a text longer than its record), holds no band name, or holds a value the
+// game cannot run with; `into` is then partly overwritten and must be thrown away.
+bool decode_save(RecordReader file, GameState& into);
+
+// Writes slot 0..3 (slot_file_name) in `directory`, beside the slot under another name and then
+// renamed over it, so a failure leaves the previous save whole. Returns an empty text on success,
+// otherwise the reason.
+std::string save_game(Game& game, int slot, const std::string& directory = ".");
+
+// Loads slot 0..3 from `directory`. On success the saved fields are replaced, the values a save
+// does not hold return to their start values, and the office is rebuilt; the result is the same
+// game whether it is loaded at start-up or during play. On failure nothing changes.
+bool load_game(Game& game, int slot, const std::string& directory = ".");
+
+// Save on the save screen: writes the slot and refreshes the office; `done` then lets the front
+// end close the save screen and show the office before "Game Saved" is shown. A failed save says
+// why, with the critical icon, and leaves the screen to the player. True when saved.
+bool save_command(Game& game, int slot, const std::function<void()>& done,
+                  const std::string& directory = ".");
+
+// Load on the save screen: loads the slot; `done` then closes the title and save screens and
+// shows the office before "Game Loaded". Any failure shows "This file is not valid or does not
+// exist." with the critical icon and changes nothing. True when loaded.
+bool load_command(Game& game, int slot, const std::function<void()>& done,
+                  const std::string& directory = ".");
+
+// The caption of the save screen's option for slot 0..3: the band name the title found in the
+// slot at start-up, or "GAME SLOT 1".
+std::string slot_caption(const GameState& state, int slot);
+
+}  // namespace gigwright
