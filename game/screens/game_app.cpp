@@ -26,10 +26,16 @@ GameApp::GameApp(Random& random, Dialogs& dialogs, QObject* parent)
     connect(gig_, &GigScreen::backRequested, this, &GameApp::on_gig_left);
     connect(gig_, &GigScreen::gigPlayed, this, &GameApp::on_gig_played);
     connect(newspaper_, &NewspaperScreen::closed, this, &GameApp::on_newspaper_closed);
+    connect(title_, &TitleScreen::loadRequested, this,
+            [this] { open_save(SaveScreen::Mode::load); });
+    connect(main_, &MainScreen::saveRequested, this, [this] { open_save(SaveScreen::Mode::save); });
+    connect(main_, &MainScreen::chartRequested, this, &GameApp::open_chart);
 }
 
 GameApp::~GameApp() {
     messages.set_listener(nullptr);
+    delete save_;
+    delete chart_;
     delete message_window_;
     delete newspaper_;
     delete gig_;
@@ -56,6 +62,45 @@ void GameApp::show_office() {
     main_->show();
     title_->leaving_ = true;
     title_->hide();
+}
+
+void GameApp::open_save(SaveScreen::Mode mode) {
+    close_save();
+    save_ = new SaveScreen(game, mode);
+    connect(save_, &SaveScreen::backRequested, this, &GameApp::close_save);
+    connect(save_, &SaveScreen::saved, this, [this] {
+        main_->render();
+        main_->show();
+        close_save();
+    });
+    connect(save_, &SaveScreen::loaded, this, [this] {
+        show_office();
+        close_save();
+    });
+    save_->show();
+    save_->raise();
+    save_->activateWindow();
+}
+
+void GameApp::close_save() {
+    if (!save_) {
+        return;
+    }
+    save_->leaving_ = true;
+    save_->hide();
+    // Later, as the screen may be inside its own click.
+    save_->deleteLater();
+    save_ = nullptr;
+}
+
+void GameApp::open_chart() {
+    // While open, the button only brings it to the front: no second ranking.
+    if (!chart_) {
+        chart_ = new ChartScreen(state);
+    }
+    chart_->show();
+    chart_->raise();
+    chart_->activateWindow();
 }
 
 void GameApp::on_message_posted() {
@@ -104,6 +149,10 @@ void GameApp::on_newspaper_closed() {
 }
 
 void GameApp::end_program() {
+    close_save();
+    if (chart_) {
+        chart_->close();
+    }
     title_->leaving_ = true;
     message_window_->hide();
     title_->hide();

@@ -9,10 +9,12 @@
 
 #include "game/game.h"
 #include "game/music/gig.h"
+#include "game/screens/chart_screen.h"
 #include "game/screens/gig_screen.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/message_window.h"
 #include "game/screens/newspaper_screen.h"
+#include "game/screens/save_screen.h"
 #include "game/screens/title_screen.h"
 
 namespace gigwright {
@@ -31,6 +33,8 @@ public:
     MessageWindow* message_window() const { return message_window_; }
     GigScreen* gig() const { return gig_; }
     NewspaperScreen* newspaper() const { return newspaper_; }
+    SaveScreen* save_screen() const { return save_; }  // while open
+    ChartScreen* chart() const { return chart_; }      // while open
 
     // How the program ends; tests replace it to watch for the end.
     void set_quit(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -45,6 +49,9 @@ public:
 private:
     void on_new_game();
     void show_office();
+    void open_save(SaveScreen::Mode mode);
+    void close_save();
+    void open_chart();
     void on_message_posted();
     void on_all_read();
     void end_program();
@@ -58,6 +65,8 @@ private:
     QPointer<MessageWindow> message_window_;
     QPointer<GigScreen> gig_;
     QPointer<NewspaperScreen> newspaper_;
+    QPointer<SaveScreen> save_;
+    QPointer<ChartScreen> chart_;
     std::function<void()> quit_;
 };
 

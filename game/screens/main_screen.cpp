@@ -1,8 +1,6 @@
 // main_screen.cpp: the office layout, its rendering and its click handlers.
 #include "game/screens/main_screen.h"
 
-#include <set>
-
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,11 +19,6 @@
 namespace gigwright {
 
 namespace {
-// Commands whose rules have not been built yet: shown, never pretending to work.
-const std::set<QString> kNotYetBuilt = {
-    "command5", "secret",
-};
-
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 QGroupBox* panel(QWidget* parent, const char* name, const QString& title) {
@@ -194,6 +187,8 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
         render();
     });
     connect(play_gig_, &QToolButton::clicked, this, &MainScreen::gigRequested);
+    connect(save_game_, &QToolButton::clicked, this, &MainScreen::saveRequested);
+    connect(music_chart_, &QToolButton::clicked, this, &MainScreen::chartRequested);
     connect(exit_, &QPushButton::clicked, this, [this] {
         if (confirm_quit(game_)) {
             emit quitRequested();
@@ -249,11 +244,6 @@ void MainScreen::render() {
     interview_->setEnabled(o.interview_enabled);
     play_gig_->setEnabled(o.play_gig_enabled);
     music_chart_->setEnabled(o.music_chart_enabled);
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (kNotYetBuilt.count(w->objectName())) {
-            w->setEnabled(false);
-        }
-    }
 }
 
 void MainScreen::closeEvent(QCloseEvent* event) {

@@ -27,7 +27,6 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
         b->setProperty("role", "titleCommand");
         layout->addWidget(b, 0, Qt::AlignHCenter);
     }
-    load->setEnabled(false);  // the save slots are not built yet
     layout->addStretch(1);
     auto* credits = make_label(this, "Label3", QStringLiteral("A band-management game. Written by the Gigwright developers."));
     credits->setAlignment(Qt::AlignCenter);

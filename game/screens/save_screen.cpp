@@ -1,0 +1,71 @@
+// save_screen.cpp: the save slots and their three buttons; the rules do the saving and loading.
+#include "game/screens/save_screen.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "game/saves/save_file.h"
+#include "game/screens/widgets.h"
+
+namespace gigwright {
+
+SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
+    : QWidget(parent, Qt::Window), game_(game) {
+    setObjectName(QStringLiteral("savefrm"));
+    setWindowTitle(QStringLiteral("Gigwright"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = make_label(this, "Label2", QStringLiteral("FILE OPTIONS"));
+    heading->setProperty("role", "title");
+    heading->setAlignment(Qt::AlignCenter);
+    layout->addWidget(heading);
+
+    slots_ = new QButtonGroup(this);
+    for (int i = 0; i < kSaveSlots; ++i) {
+        const QString caption = QString::fromStdString(slot_caption(game_.state, i));
+        auto* option = new QRadioButton(caption, this);
+        option->setObjectName(QStringLiteral("saveslot%1").arg(i));
+        option->setAccessibleName(caption);
+        slots_->addButton(option, i);
+        layout->addWidget(option);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    save_ = make_link(this, "save", QStringLiteral("Save"));
+    load_ = make_link(this, "load", QStringLiteral("Load"));
+    auto* back = make_link(this, "back", QStringLiteral("BACK"));
+    buttons->addStretch(1);
+    buttons->addWidget(save_);
+    buttons->addWidget(load_);
+    buttons->addWidget(back);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    // In load mode Save is gone and Load moves into its place.
+    save_->setVisible(mode == Mode::save);
+
+    // Both need a slot to work on.
+    save_->setEnabled(false);
+    load_->setEnabled(false);
+    connect(slots_, &QButtonGroup::idClicked, this, [this] {
+        save_->setEnabled(true);
+        load_->setEnabled(true);
+    });
+    connect(save_, &QPushButton::clicked, this,
+            [this] { save_command(game_, slots_->checkedId(), [this] { emit saved(); }); });
+    connect(load_, &QPushButton::clicked, this,
+            [this] { load_command(game_, slots_->checkedId(), [this] { emit loaded(); }); });
+    connect(back, &QPushButton::clicked, this, &SaveScreen::backRequested);
+
+    resize(320, 260);
+}
+
+void SaveScreen::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (!leaving_) {
+        emit backRequested();
+    }
+}
+
+}  // namespace gigwright

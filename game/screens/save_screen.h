@@ -1,0 +1,40 @@
+// save_screen.h: the save screen (`savefrm`): four slots, Save, Load and BACK.
+#pragma once
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QWidget>
+
+#include "game/game.h"
+
+namespace gigwright {
+
+class SaveScreen : public QWidget {
+    Q_OBJECT
+public:
+    // From the office: Save and Load; from the title: Load only.
+    enum class Mode { save, load };
+
+    SaveScreen(Game& game, Mode mode, QWidget* parent = nullptr);
+
+signals:
+    // The slot has been written: show the office, close this screen.
+    void saved();
+    // A game has been loaded: close the title and this screen, show the office.
+    void loaded();
+    // BACK, or the window's close control: close this screen, nothing else.
+    void backRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Game& game_;
+    QButtonGroup* slots_;
+    QPushButton* save_;
+    QPushButton* load_;
+    bool leaving_ = false;
+    friend class GameApp;
+};
+
+}  // namespace gigwright
