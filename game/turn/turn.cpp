@@ -8,6 +8,7 @@
 #include "game/roster/members.h"
 #include "game/turn/events.h"
 #include "game/turn/label.h"
+#include "game/turn/rivals.h"
 #include "platform/int16.h"
 
 namespace gigwright {
@@ -193,6 +194,7 @@ void next_week(Game& game) {
     events(game);
     update(game);
     weekly_loss_of_popularity(game);
+    move_rivals(game);
     game.office.music_chart_enabled = true;
 }
 
