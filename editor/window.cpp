@@ -65,9 +65,10 @@ EditorWindow::EditorWindow(Editor& editor, Random& random, Dialogs& dialogs,
     grid->addWidget(txtAdvert_, 5, 1);
     grid->addWidget(make_label(this, "Label8", QStringLiteral("Max = 150")), 5, 2);
     grid->setColumnStretch(1, 1);
+    grid->setVerticalSpacing(10);
 
     auto* commands = new QHBoxLayout;
-    root->addSpacing(8);
+    root->addStretch(1);
     root->addLayout(commands);
     auto* previous_button = new QPushButton(QStringLiteral("Previous"), this);
     previous_button->setObjectName(QStringLiteral("Previous"));
