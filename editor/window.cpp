@@ -8,12 +8,16 @@
 #include "game/screens/widgets.h"
 
 // The pictures live in a static library: register them before the first use.
-static void init_editor_resources() { Q_INIT_RESOURCE(editor); }
+static void init_editor_resources() {
+    Q_INIT_RESOURCE(editor);
+}
 
 namespace gigwright::editor {
 
 namespace {
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 void show_text(QLineEdit* box, const std::string& text) {
     // Only a real change is written, so the cursor stays where the user left it.
@@ -23,8 +27,8 @@ void show_text(QLineEdit* box, const std::string& text) {
 }
 }  // namespace
 
-EditorWindow::EditorWindow(Editor& editor, Random& random, Dialogs& dialogs,
-                           std::string bands_path, QWidget* parent)
+EditorWindow::EditorWindow(Editor& editor, Random& random, Dialogs& dialogs, std::string bands_path,
+                           QWidget* parent)
     : QWidget(parent),
       editor_(editor),
       random_(random),
@@ -81,8 +85,8 @@ EditorWindow::EditorWindow(Editor& editor, Random& random, Dialogs& dialogs,
     random_band->setToolTip(QStringLiteral("Creates random band"));
     auto* save = make_picture(this, "Image1", QStringLiteral("Save Changes"),
                               QStringLiteral(":/editor/icons/save.svg"));
-    for (QWidget* w : std::initializer_list<QWidget*>{previous_button, next_button, confirm,
-                                                      random_band}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{previous_button, next_button, confirm, random_band}) {
         commands->addWidget(w, 0, Qt::AlignBottom);
     }
     commands->addStretch(1);

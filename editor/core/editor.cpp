@@ -17,7 +17,9 @@ namespace {
 constexpr double kLowest = std::numeric_limits<std::int16_t>::min();
 constexpr double kHighest = std::numeric_limits<std::int16_t>::max();
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // A decimal number as a person types it: surrounding blanks, an optional sign, digits with an
 // optional fraction, an optional exponent. Nothing else (no hex, no "inf", no separators), so
@@ -160,9 +162,9 @@ void open(Editor& editor, Dialogs& dialogs, const std::string& path) {
     std::copy(bands.begin(), bands.end(), editor.rival_bands.begin() + 1);
     update(editor);
     if (damaged) {
-        dialogs.notify("The file " + path +
-                           " is damaged. The bands that could not be read show the defaults.",
-                       Icon::critical);
+        dialogs.notify(
+            "The file " + path + " is damaged. The bands that could not be read show the defaults.",
+            Icon::critical);
     }
 }
 
@@ -200,9 +202,8 @@ bool confirm_changes(Editor& editor, Dialogs& dialogs, const BoxTexts& typed) {
     const Number advertising = convert("Advertising", typed.txtAdvert, std::nullopt);
 
     // The first problem in the order the fields are stored; nothing is stored then.
-    for (const std::string* problem :
-         {&band_name, &band_popularity.problem, &track_name, &track_popularity.problem,
-          &advertising.problem}) {
+    for (const std::string* problem : {&band_name, &band_popularity.problem, &track_name,
+                                       &track_popularity.problem, &advertising.problem}) {
         if (!problem->empty()) {
             dialogs.notify(*problem + " The band was not changed.");
             return false;

@@ -123,9 +123,9 @@ TEST_F(EditorFixture, ADamagedFileIsReportedAndItsUnreadableFieldsKeepTheDefault
     bytes[0] = static_cast<char>(200);  // a name longer than its record
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 
-    dialogs.expect_notice("The file " + path +
-                              " is damaged. The bands that could not be read show the defaults.",
-                          Icon::critical);
+    dialogs.expect_notice(
+        "The file " + path + " is damaged. The bands that could not be read show the defaults.",
+        Icon::critical);
     open(editor, dialogs, path);
     EXPECT_EQ(editor.rival_bands[1].rival_band_name, "< New Band >");
     EXPECT_EQ(editor.rival_bands[1].rival_band_popularity, 10);
@@ -236,8 +236,7 @@ TEST_F(EditorFixture, RandomiseDrawsNamesThenNumbersInOrderWithinTheirRanges) {
         RivalBand band;
     } cases[] = {
         {{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}, {"Happy People", 1000, "Wild Vibes", 10, 30}},
-        {std::vector<double>(7, 0.9999999),
-         {"Southern Giants", 3999, "Shocked Feelings", 79, 149}},
+        {std::vector<double>(7, 0.9999999), {"Southern Giants", 3999, "Shocked Feelings", 79, 149}},
         {{testing::draw(4, 1, 20), testing::draw(13, 1, 20), testing::draw(2, 1, 20),
           testing::draw(12, 1, 20), testing::draw(2500, 1000, 3999), testing::draw(42, 10, 79),
           testing::draw(77, 30, 149)},
@@ -305,9 +304,8 @@ TEST_F(EditorFixture, AFailedSaveIsReportedAndLeavesThePreviousFileWhole) {
     // The temporary file beside bands.dat cannot be created.
     std::filesystem::create_directory(path + ".tmp");
 
-    dialogs.expect_notice("The bands were not saved. Cannot create " + path +
-                              ".tmp: Is a directory",
-                          Icon::critical);
+    dialogs.expect_notice(
+        "The bands were not saved. Cannot create " + path + ".tmp: Is a directory", Icon::critical);
     EXPECT_FALSE(save_changes(editor, dialogs, path));
     EXPECT_EQ(read_bytes(path), before);
 }

@@ -30,8 +30,8 @@ struct EditorWindowTest : ::testing::Test {
     void SetUp() override {
         std::vector<RivalBand> bands;
         for (int k = 1; k <= kBands; ++k) {
-            bands.push_back({"Band " + std::to_string(k), 100, "Track " + std::to_string(k),
-                             10, 50});
+            bands.push_back(
+                {"Band " + std::to_string(k), 100, "Track " + std::to_string(k), 10, 50});
         }
         ASSERT_EQ(write_rival_bands(path, bands), "");
         window = std::make_unique<EditorWindow>(editor, random, dialogs, path);
@@ -60,9 +60,9 @@ TEST_F(EditorWindowTest, HasTheNamedControlsAndShowsTheFirstBand) {
         const char* name;
         const char* text;
     } labels[] = {
-        {"Label9", "Band Index:"},       {"Label1", "Band Name:"},  {"Label3", "Band Popularity:"},
-        {"Label5", "Max = 4000"},        {"Label2", "Track Name:"}, {"Label4", "Track Popularity:"},
-        {"Label6", "Max = 80"},          {"Label7", "Advertising:"}, {"Label8", "Max = 150"},
+        {"Label9", "Band Index:"}, {"Label1", "Band Name:"},   {"Label3", "Band Popularity:"},
+        {"Label5", "Max = 4000"},  {"Label2", "Track Name:"},  {"Label4", "Track Popularity:"},
+        {"Label6", "Max = 80"},    {"Label7", "Advertising:"}, {"Label8", "Max = 150"},
         {"txtcounter", "1"},
     };
     for (const auto& l : labels) {
