@@ -1,6 +1,7 @@
 // editor.cpp: the editor's operations over its fifty records.
 #include "editor/core/editor.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
