@@ -1,0 +1,85 @@
+// editor.h: Gigwright Editor without its window: the fifty rival bands, the one shown, what the
+// window shows of it, and the operations behind the window's controls.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/rival_band.h"
+#include "platform/dialogs.h"
+#include "platform/random.h"
+
+namespace gigwright::editor {
+
+constexpr int kBands = 50;
+constexpr std::int16_t kMaxBandPopularity = 4000;
+constexpr std::int16_t kMaxTrackPopularity = 80;
+
+// An untouched record.
+constexpr const char* kNewBand = "< New Band >";
+constexpr const char* kNewSong = "< New Song >";
+
+// The five text boxes, named as the window names them; texts in UTF-8.
+struct BoxTexts {
+    std::string txtBandName;
+    std::string txtbandPop;
+    std::string txtTrackName;
+    std::string txtTrackPop;
+    std::string txtAdvert;
+
+    bool operator==(const BoxTexts&) const = default;
+};
+
+struct Editor {
+    Editor();
+
+    // Records 1..50; slot 0 is unused.
+    std::array<RivalBand, kBands + 1> rival_bands;
+    // The record shown, 1..50.
+    std::int16_t theCounter = 1;
+
+    // What the window shows. The boxes also hold what the user has typed and not yet
+    // confirmed, so that a step that goes nowhere leaves the typing in place.
+    std::string txtcounter;
+    BoxTexts boxes;
+
+    // The fifty records in file order.
+    std::vector<RivalBand> bands() const;
+};
+
+// The defaults of a record before the file is read.
+RivalBand new_band();
+
+// Window load: every record to the defaults, record 1 current, then the records the file holds
+// (bands.dat is created empty when missing). Records the file lacks keep the defaults; a
+// damaged file is reported, and the bands that could not be read keep the defaults too.
+void open(Editor& editor, Dialogs& dialogs, const std::string& path = kBandsFile);
+
+// Shows the current record: the index and the five fields as text.
+void update(Editor& editor);
+
+// Step to the next or previous record; at either end nothing happens, typing included.
+void next(Editor& editor);
+void previous(Editor& editor);
+
+// Confirm Changes: stores the typed boxes into the current record, band popularity clamped to
+// 4000 and track popularity to 80 (the boxes then show the clamped values), numbers rounded
+// halves to even. A number box that does not hold a number, or whose value lies outside
+// -32768..32767 after clamping, and a name over 126 characters or outside Latin-1 are refused
+// with a message naming the field: the record is then unchanged and the boxes keep the typing.
+// Returns whether the record was stored.
+bool confirm_changes(Editor& editor, Dialogs& dialogs, const BoxTexts& typed);
+
+// Randomise: fills the current record with a random band and shows it. Draws, in order: band
+// name words 1..20 and 1..20, track name words 1..20 and 1..20, band popularity 1000..3999,
+// track popularity 10..79, advertising 30..149.
+void randomise(Editor& editor, Random& random);
+
+// Save Changes: writes the fifty confirmed records as the whole file (250 file records, 32,000
+// bytes), crash-safely, then says "File Saved". A failure leaves the previous file whole and is
+// reported instead. Returns whether it saved.
+bool save_changes(const Editor& editor, Dialogs& dialogs, const std::string& path = kBandsFile);
+
+}  // namespace gigwright::editor

@@ -1,0 +1,22 @@
+// main.cpp: Gigwright Editor, which prepares the rival bands of bands.dat in the working folder.
+#include <QApplication>
+
+#include "editor/core/editor.h"
+#include "editor/window.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/random.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Gigwright Editor"));
+    QApplication::setDesktopFileName(QStringLiteral("gigwright-editor"));
+
+    gigwright::QtDialogs dialogs(QStringLiteral("Gigwright Editor"));
+    // Never seeded: every run draws the same random bands.
+    gigwright::MersenneRandom random;
+    gigwright::editor::Editor editor;
+    gigwright::editor::EditorWindow window(editor, random, dialogs);
+    dialogs.set_parent(&window);
+    window.show();
+    return QApplication::exec();
+}
