@@ -35,14 +35,9 @@ void new_track(Game& game, ChartEntry& entry) {
     const std::vector<int> named = named_pool_entries(s);
     if (named.empty()) {
         // No band to take over: the entry holds no track and drops out of the chart.
-        entry.chart_band_name.clear();
-        entry.chart_track_name.clear();
-        entry.chart_band_popularity = 0;
-        entry.chart_track_popularity = 0;
-        entry.chart_advertising = 0;
-        entry.chart_track_strength = 0;
-        entry.chart_sales = 0;
-        entry.chart_last_sales = 0;
+        const std::int16_t position = entry.chart_position;  // the ranking's to change
+        entry = ChartEntry{};
+        entry.chart_position = position;
         return;
     }
     const auto p = static_cast<std::size_t>(
