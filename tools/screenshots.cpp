@@ -153,6 +153,8 @@ int run(const QDir& folder) {
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / "gigwright-screenshots";
     std::filesystem::create_directories(scratch);
+    // The game makes its save slots in the working folder: keep them out of the caller's.
+    std::filesystem::current_path(scratch);
     const std::string bands = (scratch / "bands.dat").string();
     if (const std::string error = editor::write_default_bands(bands); !error.empty()) {
         std::cerr << error << "\n";
@@ -230,6 +232,7 @@ int run(const QDir& folder) {
     painter.end();
     shooter.save(strip, "icons");
 
+    std::filesystem::current_path("/");
     std::filesystem::remove_all(scratch);
     return shooter.failed() ? 1 : 0;
 }
@@ -248,7 +251,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: gigwright-screenshots FOLDER\n";
         return 2;
     }
-    QDir folder(QString::fromLocal8Bit(argv[1]));
+    QDir folder(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::cerr << "cannot make " << argv[1] << "\n";
         return 1;

@@ -37,7 +37,7 @@ NewspaperScreen::NewspaperScreen(const Newspaper& paper, QWidget* parent)
     layout->addWidget(make_rule(this, 1), 3, 0, 1, 4);
     txtnews_ = make_label(this, "txtnews", QString());
     txtnews_->setWordWrap(true);
-    txtnews_->setMinimumHeight(110);
+    txtnews_->setMinimumHeight(90);
     txtnews_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     txtnews_->setContentsMargins(0, 8, 0, 8);
     layout->addWidget(txtnews_, 4, 0, 1, 4);
@@ -58,7 +58,7 @@ NewspaperScreen::NewspaperScreen(const Newspaper& paper, QWidget* parent)
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         bind_key(this, QKeySequence(key), ok_);
     }
-    resize(540, 340);
+    resize(540, 310);
 }
 
 void NewspaperScreen::render() {

@@ -23,6 +23,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (is_enter(event) && event->modifiers() == Qt::NoModifier) {
             click();
+            event->accept();
             return;
         }
         QToolButton::keyPressEvent(event);
@@ -39,6 +40,16 @@ protected:
             if (QListWidgetItem* item = currentItem()) {
                 emit itemDoubleClicked(item);
             }
+            event->accept();
+            return;
+        }
+        // Focus from the keyboard makes the first row current without a click: Space clicks it.
+        if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+            if (QListWidgetItem* item = currentItem()) {
+                item->setSelected(true);
+                emit itemClicked(item);
+            }
+            event->accept();
             return;
         }
         const int before = currentRow();

@@ -24,7 +24,8 @@ QToolButton* make_picture(QWidget* parent, const char* name, const QString& tool
                           const QString& icon = QString());
 
 // A list box that the keyboard drives as the mouse does: moving the current row is a click on
-// the new row (itemClicked), Enter is a double click on it (itemDoubleClicked).
+// the new row (itemClicked), Space clicks the current row, Enter is a double click on it
+// (itemDoubleClicked).
 QListWidget* make_list(QWidget* parent, const char* name, const QString& accessible_name);
 
 // A thin horizontal line of `thickness` pixels, for rules between blocks.
