@@ -76,10 +76,10 @@ EditorWindow::EditorWindow(Editor& editor, Random& random, Dialogs& dialogs, std
     } fields[] = {
         {"Label1", "Band Name:", "txtBandName", &BoxTexts::txtBandName, &txtBandName_, nullptr,
          nullptr},
-        {"Label3", "Band Popularity:", "txtbandPop", &BoxTexts::txtbandPop, &txtbandPop_,
-         "Label5", "Max = 4000"},
-        {"Label2", "Track Name:", "txtTrackName", &BoxTexts::txtTrackName, &txtTrackName_,
-         nullptr, nullptr},
+        {"Label3", "Band Popularity:", "txtbandPop", &BoxTexts::txtbandPop, &txtbandPop_, "Label5",
+         "Max = 4000"},
+        {"Label2", "Track Name:", "txtTrackName", &BoxTexts::txtTrackName, &txtTrackName_, nullptr,
+         nullptr},
         {"Label4", "Track Popularity:", "txtTrackPop", &BoxTexts::txtTrackPop, &txtTrackPop_,
          "Label6", "Max = 80"},
         {"Label7", "Advertising:", "txtAdvert", &BoxTexts::txtAdvert, &txtAdvert_, "Label8",
@@ -112,8 +112,8 @@ EditorWindow::EditorWindow(Editor& editor, Random& random, Dialogs& dialogs, std
     auto* confirm = command(this, "Command1", QStringLiteral("Confirm Changes"));
     auto* random_band = command(this, "Command2", QStringLiteral("Randomise"));
     random_band->setToolTip(QStringLiteral("Creates random band"));
-    auto* save = make_picture(this, "Image1", QStringLiteral("Save Changes"),
-                              picture_path("save-changes"));
+    auto* save =
+        make_picture(this, "Image1", QStringLiteral("Save Changes"), picture_path("save-changes"));
     for (QWidget* w :
          std::initializer_list<QWidget*>{previous_button, next_button, confirm, random_band}) {
         commands->addWidget(w, 0, Qt::AlignBottom);

@@ -108,12 +108,8 @@ void set_the_scene(GameApp& app) {
         m.member_happiness = 12;
         m.member_friction = 1;
     }
-    const char* titles[] = {"",
-                            "Midnight Highway",
-                            "Broken Neon",
-                            "Paper Crowns",
-                            "Thunder In June",
-                            "Slow Burn"};
+    const char* titles[] = {
+        "", "Midnight Highway", "Broken Neon", "Paper Crowns", "Thunder In June", "Slow Burn"};
     for (int i = 1; i <= 5; ++i) {
         s.song[i].song_title = titles[i];
         s.song[i].song_quality = static_cast<std::int16_t>(30 + 7 * i);
@@ -173,6 +169,11 @@ int run(const QDir& folder) {
     MainScreen* office = app.office();
     office->render();
     shooter.shoot(office, "office");
+    // The same office squeezed to the smallest size its layout allows.
+    const QSize roomy = office->size();
+    office->resize(office->minimumSizeHint());
+    shooter.shoot(office, "office-compact");
+    office->resize(roomy);
 
     message(app.game,
             "Boss, the Rock Cafe wants the band for a Saturday night. The crowd there is tough "
@@ -212,9 +213,9 @@ int run(const QDir& folder) {
     window.hide();
 
     // Every picture on one strip, at the size the buttons show them.
-    const char* pictures[] = {"next-week",    "record-song",   "send-demo",    "play-gig",
-                              "save-game",    "music-chart",   "interview",    "band-holiday",
-                              "music-lessons", "save-changes", "gigwright",    "gigwright-editor"};
+    const char* pictures[] = {"next-week",     "record-song",  "send-demo", "play-gig",
+                              "save-game",     "music-chart",  "interview", "band-holiday",
+                              "music-lessons", "save-changes", "gigwright", "gigwright-editor"};
     const qreal scale = qApp->devicePixelRatio();
     const int cell = 56;
     QImage strip(QSize(cell * static_cast<int>(std::size(pictures)), cell) * scale,

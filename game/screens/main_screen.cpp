@@ -99,7 +99,8 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
 
     auto* band = panel(this, "bandPanel", QStringLiteral("BAND MEMBERS"));
     auto* band_layout = new QGridLayout(band);
-    band_layout->addWidget(panel_title(band, "Label16", QStringLiteral("BAND MEMBERS")), 0, 0, 1, 3);
+    band_layout->addWidget(panel_title(band, "Label16", QStringLiteral("BAND MEMBERS")), 0, 0, 1,
+                           3);
     members_ = make_list(band, "members", QStringLiteral("BAND MEMBERS"));
     band_layout->addWidget(members_, 1, 0, 8, 1);
     const struct {
@@ -179,9 +180,8 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     };
     commands_layout->addStretch(1);
     for (const auto& p : pictures) {
-        *p.button = make_picture(commands, p.name, QString::fromLatin1(p.tooltip),
-                                 picture_path(p.picture));
-        (*p.button)->setMinimumWidth(92);
+        *p.button =
+            make_picture(commands, p.name, QString::fromLatin1(p.tooltip), picture_path(p.picture));
         commands_layout->addWidget(*p.button);
         bind_key(this, QKeySequence(Qt::CTRL | p.key), *p.button);
     }

@@ -69,7 +69,7 @@ SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
     connect(back, &QPushButton::clicked, this, &SaveScreen::backRequested);
     bind_key(this, QKeySequence(Qt::Key_Escape), back);
 
-    resize(380, 320);
+    resize(380, 290);
 }
 
 void SaveScreen::closeEvent(QCloseEvent* event) {

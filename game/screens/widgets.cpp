@@ -135,7 +135,9 @@ Picture::Picture(const QString& path, QWidget* parent) : QWidget(parent), render
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-QSize Picture::sizeHint() const { return renderer_.defaultSize(); }
+QSize Picture::sizeHint() const {
+    return renderer_.defaultSize();
+}
 
 int Picture::heightForWidth(int width) const {
     const QSize size = renderer_.defaultSize();

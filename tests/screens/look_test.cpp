@@ -190,9 +190,9 @@ TEST_F(Look, EachOfficeShortcutClicksItsCommandOnlyWhileItIsEnabled) {
         Qt::Key key;
         const char* button;
     } keys[] = {
-        {Qt::Key_N, "command6"}, {Qt::Key_R, "command1"},  {Qt::Key_D, "command3"},
-        {Qt::Key_G, "command4"}, {Qt::Key_S, "command5"},  {Qt::Key_M, "secret"},
-        {Qt::Key_I, "interview"}, {Qt::Key_H, "holiday"}, {Qt::Key_L, "label13"},
+        {Qt::Key_N, "command6"},  {Qt::Key_R, "command1"}, {Qt::Key_D, "command3"},
+        {Qt::Key_G, "command4"},  {Qt::Key_S, "command5"}, {Qt::Key_M, "secret"},
+        {Qt::Key_I, "interview"}, {Qt::Key_H, "holiday"},  {Qt::Key_L, "label13"},
         {Qt::Key_Q, "exitbtn"},
     };
     for (const auto& k : keys) {
@@ -206,8 +206,7 @@ TEST_F(Look, EachOfficeShortcutClicksItsCommandOnlyWhileItIsEnabled) {
         button->setEnabled(false);
         QTest::keyClick(office, k.key, Qt::ControlModifier);
         EXPECT_EQ(clicks.count(), 1) << k.button << " clicked while disabled";
-        EXPECT_TRUE(button->accessibleDescription().contains(QStringLiteral("Ctrl+")))
-            << k.button;
+        EXPECT_TRUE(button->accessibleDescription().contains(QStringLiteral("Ctrl+"))) << k.button;
     }
 }
 
@@ -332,10 +331,10 @@ TEST_F(Look, TheOfficeTabOrderFollowsTheLayout) {
             order << w->objectName();
         }
     } while (w != office);
-    const QStringList expected = {
-        "exitbtn",  "hire",    "dismiss", "members", "Command2", "songlist",  "promote0",
-        "promote1", "promote2", "promote3", "command6", "command1", "command3", "command4",
-        "command5", "secret",  "interview", "holiday", "label13"};
+    const QStringList expected = {"exitbtn",  "hire",      "dismiss",  "members",  "Command2",
+                                  "songlist", "promote0",  "promote1", "promote2", "promote3",
+                                  "command6", "command1",  "command3", "command4", "command5",
+                                  "secret",   "interview", "holiday",  "label13"};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(office->focusWidget(), find<QWidget>(office, "command6"));  // the first key press
 }
@@ -345,10 +344,9 @@ TEST(LookStyle, TheStyleSheetAndEveryPictureLoadFromTheSharedResources) {
     QFile sheet(QStringLiteral(":/gigwright/style.qss"));
     ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
     EXPECT_TRUE(sheet.readAll().contains("QGroupBox"));
-    for (const char* name :
-         {"title", "next-week", "record-song", "send-demo", "play-gig", "save-game", "music-chart",
-          "interview", "band-holiday", "music-lessons", "save-changes", "gigwright",
-          "gigwright-editor"}) {
+    for (const char* name : {"title", "next-week", "record-song", "send-demo", "play-gig",
+                             "save-game", "music-chart", "interview", "band-holiday",
+                             "music-lessons", "save-changes", "gigwright", "gigwright-editor"}) {
         QSvgRenderer renderer(picture_path(name));
         EXPECT_TRUE(renderer.isValid()) << name;
         EXPECT_FALSE(renderer.defaultSize().isEmpty()) << name;
@@ -359,11 +357,10 @@ TEST_F(Look, TheOfficeCommandsShowTheirPicturesAndKeepTheirTooltips) {
     const struct {
         const char* button;
         const char* tooltip;
-    } pictures[] = {{"command6", "Next Week"},   {"command1", "Record Song"},
-                    {"command3", "Send Demo CD"}, {"command4", "Play Gig"},
-                    {"command5", "Save Game"},   {"secret", "Music Chart"},
-                    {"interview", "Interview"},  {"holiday", "Band Holiday"},
-                    {"label13", "Music Lessons"}};
+    } pictures[] = {
+        {"command6", "Next Week"},  {"command1", "Record Song"}, {"command3", "Send Demo CD"},
+        {"command4", "Play Gig"},   {"command5", "Save Game"},   {"secret", "Music Chart"},
+        {"interview", "Interview"}, {"holiday", "Band Holiday"}, {"label13", "Music Lessons"}};
     for (const auto& p : pictures) {
         auto* button = find<QToolButton>(app.office(), p.button);
         EXPECT_EQ(button->toolTip(), p.tooltip);
