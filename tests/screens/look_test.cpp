@@ -339,6 +339,39 @@ TEST_F(Look, TheOfficeTabOrderFollowsTheLayout) {
     EXPECT_EQ(office->focusWidget(), find<QWidget>(office, "command6"));  // the first key press
 }
 
+// The title's captions are buttons: Tab reaches them and Enter presses them.
+TEST_F(Look, EnterOnTheTitleStartsANewGame) {
+    TitleScreen* title = app.title();
+    bring_up(title);
+    auto* new_game = find<QPushButton>(title, "New");
+    new_game->setFocus(Qt::TabFocusReason);
+    dialogs.expect_input("Please enter the name of the Band:", "NEW BAND", "The Keys");
+    dialogs.expect_input("Please enter your name:", "PLAYER NAME", "Sam");
+    QTest::keyClick(new_game, Qt::Key_Return);
+    EXPECT_TRUE(app.office()->isVisible());
+}
+
+// The editor's tab order: the five boxes top to bottom, then the commands left to right.
+TEST(LookEditor, TheTabOrderFollowsTheLayout) {
+    testing::TempDir dir;
+    testing::ScriptedDialogs dialogs;
+    testing::ScriptedRandom random;
+    editor::Editor editor;
+    editor::EditorWindow window(editor, random, dialogs, dir.file("bands.dat"));
+    QStringList order;
+    QWidget* w = &window;
+    do {
+        w = w->nextInFocusChain();
+        if (w != &window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&window)) {
+            order << w->objectName();
+        }
+    } while (w != &window);
+    const QStringList expected = {"txtBandName", "txtbandPop", "txtTrackName", "txtTrackPop",
+                                  "txtAdvert",   "Previous",   "next",         "Command1",
+                                  "Command2",    "Image1"};
+    EXPECT_EQ(order, expected);
+}
+
 TEST(LookStyle, TheStyleSheetAndEveryPictureLoadFromTheSharedResources) {
     init_resources();
     QFile sheet(QStringLiteral(":/gigwright/style.qss"));
@@ -367,6 +400,31 @@ TEST_F(Look, TheOfficeCommandsShowTheirPicturesAndKeepTheirTooltips) {
         EXPECT_EQ(button->accessibleName(), p.tooltip);
         EXPECT_FALSE(button->icon().pixmap(80, 80).isNull()) << p.button;
     }
+}
+
+// Both programs call this one function; the screens must keep working under the look it sets.
+TEST(LookStyle, ApplyStyleGivesTheApplicationTheSheetTheStagePaletteAndTheIcon) {
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    ASSERT_NE(application, nullptr);
+    apply_style(*application, "gigwright-editor");
+    EXPECT_TRUE(application->styleSheet().contains(QStringLiteral("QGroupBox#commandPanel")));
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    const QPalette palette = QApplication::palette();
+    // Light text on dark walls, with a clear difference in lightness.
+    EXPECT_GT(palette.color(QPalette::WindowText).lightness() -
+                  palette.color(QPalette::Window).lightness(),
+              150);
+
+    testing::TempDir dir;
+    testing::ScriptedDialogs dialogs;
+    testing::ScriptedRandom random;
+    editor::Editor editor;
+    editor::EditorWindow window(editor, random, dialogs, dir.file("bands.dat"));
+    window.show();
+    const QImage shot = window.grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    // The window is painted with the walls' colour, not the platform's grey.
+    EXPECT_EQ(shot.pixelColor(2, 2), palette.color(QPalette::Window));
 }
 
 }  // namespace
