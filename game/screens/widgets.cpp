@@ -97,7 +97,6 @@ QToolButton* make_picture(QWidget* parent, const char* name, const QString& tool
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 
