@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "game/screens/game_app.h"
+#include "game/screens/style.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/random.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Gigwright"));
     QApplication::setDesktopFileName(QStringLiteral("gigwright"));
     QApplication::setQuitOnLastWindowClosed(false);
+    gigwright::apply_style(app, "gigwright");
 
     gigwright::QtDialogs dialogs;
     gigwright::MersenneRandom random = gigwright::MersenneRandom::from_clock();

@@ -3,6 +3,7 @@
 
 #include "editor/core/editor.h"
 #include "editor/window.h"
+#include "game/screens/style.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/random.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gigwright Editor"));
     QApplication::setDesktopFileName(QStringLiteral("gigwright-editor"));
+    gigwright::apply_style(app, "gigwright-editor");
 
     gigwright::QtDialogs dialogs(QStringLiteral("Gigwright Editor"));
     // Never seeded: every run draws the same random bands.

@@ -2,21 +2,32 @@
 #include "editor/window.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "game/screens/style.h"
 #include "game/screens/widgets.h"
-
-// The pictures live in a static library: register them before the first use.
-static void init_editor_resources() {
-    Q_INIT_RESOURCE(editor);
-}
 
 namespace gigwright::editor {
 
 namespace {
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text) {
+    QLabel* label = make_label(parent, name, text);
+    label->setProperty("role", "caption");
+    return label;
+}
+
+QPushButton* command(QWidget* parent, const char* name, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(text);
+    button->setAutoDefault(true);  // Enter clicks the focused command, as Space does
+    return button;
 }
 
 void show_text(QLineEdit* box, const std::string& text) {
@@ -34,57 +45,75 @@ EditorWindow::EditorWindow(Editor& editor, Random& random, Dialogs& dialogs, std
       random_(random),
       dialogs_(dialogs),
       bands_path_(std::move(bands_path)) {
-    init_editor_resources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Gigwright Editor V1.0"));
 
     auto* root = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    root->addLayout(grid);
-
-    grid->addWidget(make_label(this, "Label9", QStringLiteral("Band Index:")), 0, 0);
+    root->setContentsMargins(16, 14, 16, 14);
+    root->setSpacing(12);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(caption(this, "Label9", QStringLiteral("Band Index:")));
     txtcounter_ = make_label(this, "txtcounter", QString());
-    grid->addWidget(txtcounter_, 0, 1);
+    txtcounter_->setProperty("role", "title");
+    heading->addWidget(txtcounter_);
+    heading->addStretch(1);
+    root->addLayout(heading);
 
-    grid->addWidget(make_label(this, "Label1", QStringLiteral("Band Name:")), 1, 0);
-    txtBandName_ = make_box("txtBandName", &BoxTexts::txtBandName);
-    grid->addWidget(txtBandName_, 1, 1, 1, 2);
-
-    grid->addWidget(make_label(this, "Label3", QStringLiteral("Band Popularity:")), 2, 0);
-    txtbandPop_ = make_box("txtbandPop", &BoxTexts::txtbandPop);
-    grid->addWidget(txtbandPop_, 2, 1);
-    grid->addWidget(make_label(this, "Label5", QStringLiteral("Max = 4000")), 2, 2);
-
-    grid->addWidget(make_label(this, "Label2", QStringLiteral("Track Name:")), 3, 0);
-    txtTrackName_ = make_box("txtTrackName", &BoxTexts::txtTrackName);
-    grid->addWidget(txtTrackName_, 3, 1, 1, 2);
-
-    grid->addWidget(make_label(this, "Label4", QStringLiteral("Track Popularity:")), 4, 0);
-    txtTrackPop_ = make_box("txtTrackPop", &BoxTexts::txtTrackPop);
-    grid->addWidget(txtTrackPop_, 4, 1);
-    grid->addWidget(make_label(this, "Label6", QStringLiteral("Max = 80")), 4, 2);
-
-    grid->addWidget(make_label(this, "Label7", QStringLiteral("Advertising:")), 5, 0);
-    txtAdvert_ = make_box("txtAdvert", &BoxTexts::txtAdvert);
-    grid->addWidget(txtAdvert_, 5, 1);
-    grid->addWidget(make_label(this, "Label8", QStringLiteral("Max = 150")), 5, 2);
+    // The record being edited, one box per field, each named by its caption.
+    auto* record = new QGroupBox(this);
+    record->setObjectName(QStringLiteral("bandPanel"));
+    record->setAccessibleName(QStringLiteral("Band"));
+    auto* grid = new QGridLayout(record);
+    root->addWidget(record);
+    const struct {
+        const char* caption_name;
+        const char* caption_text;
+        const char* box_name;
+        std::string BoxTexts::*text;
+        QLineEdit** box;
+        const char* limit_name;
+        const char* limit;
+    } fields[] = {
+        {"Label1", "Band Name:", "txtBandName", &BoxTexts::txtBandName, &txtBandName_, nullptr,
+         nullptr},
+        {"Label3", "Band Popularity:", "txtbandPop", &BoxTexts::txtbandPop, &txtbandPop_, "Label5",
+         "Max = 4000"},
+        {"Label2", "Track Name:", "txtTrackName", &BoxTexts::txtTrackName, &txtTrackName_, nullptr,
+         nullptr},
+        {"Label4", "Track Popularity:", "txtTrackPop", &BoxTexts::txtTrackPop, &txtTrackPop_,
+         "Label6", "Max = 80"},
+        {"Label7", "Advertising:", "txtAdvert", &BoxTexts::txtAdvert, &txtAdvert_, "Label8",
+         "Max = 150"},
+    };
+    int row = 0;
+    for (const auto& f : fields) {
+        const QString text = QString::fromLatin1(f.caption_text);
+        QLabel* label = caption(record, f.caption_name, text);
+        grid->addWidget(label, row, 0);
+        *f.box = make_box(f.box_name, f.text);
+        (*f.box)->setAccessibleName(text);
+        label->setBuddy(*f.box);
+        if (f.limit) {
+            grid->addWidget(*f.box, row, 1);
+            grid->addWidget(caption(record, f.limit_name, QString::fromLatin1(f.limit)), row, 2);
+        } else {
+            grid->addWidget(*f.box, row, 1, 1, 2);
+        }
+        ++row;
+    }
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(10);
 
     auto* commands = new QHBoxLayout;
     root->addStretch(1);
     root->addLayout(commands);
-    auto* previous_button = new QPushButton(QStringLiteral("Previous"), this);
-    previous_button->setObjectName(QStringLiteral("Previous"));
-    auto* next_button = new QPushButton(QStringLiteral("Next"), this);
-    next_button->setObjectName(QStringLiteral("next"));
-    auto* confirm = new QPushButton(QStringLiteral("Confirm Changes"), this);
-    confirm->setObjectName(QStringLiteral("Command1"));
-    auto* random_band = new QPushButton(QStringLiteral("Randomise"), this);
-    random_band->setObjectName(QStringLiteral("Command2"));
+    auto* previous_button = command(this, "Previous", QStringLiteral("Previous"));
+    auto* next_button = command(this, "next", QStringLiteral("Next"));
+    auto* confirm = command(this, "Command1", QStringLiteral("Confirm Changes"));
+    auto* random_band = command(this, "Command2", QStringLiteral("Randomise"));
     random_band->setToolTip(QStringLiteral("Creates random band"));
-    auto* save = make_picture(this, "Image1", QStringLiteral("Save Changes"),
-                              QStringLiteral(":/editor/icons/save.svg"));
+    auto* save =
+        make_picture(this, "Image1", QStringLiteral("Save Changes"), picture_path("save-changes"));
     for (QWidget* w :
          std::initializer_list<QWidget*>{previous_button, next_button, confirm, random_band}) {
         commands->addWidget(w, 0, Qt::AlignBottom);
@@ -113,9 +142,16 @@ EditorWindow::EditorWindow(Editor& editor, Random& random, Dialogs& dialogs, std
         render();
     });
 
+    bind_key(this, QKeySequence(Qt::Key_PageUp), previous_button);
+    bind_key(this, QKeySequence(Qt::Key_PageDown), next_button);
+    bind_key(this, QKeySequence(Qt::CTRL | Qt::Key_Return), confirm);
+    bind_key(this, QKeySequence(Qt::CTRL | Qt::Key_Enter), confirm);
+    bind_key(this, QKeySequence(Qt::CTRL | Qt::Key_R), random_band);
+    bind_key(this, QKeySequence(Qt::CTRL | Qt::Key_S), save);
+
     open(editor_, dialogs_, bands_path_);
     render();
-    resize(520, 300);
+    resize(560, 360);
 }
 
 QLineEdit* EditorWindow::make_box(const char* name, std::string BoxTexts::*text) {

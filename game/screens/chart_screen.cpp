@@ -1,9 +1,12 @@
 // chart_screen.cpp: the chart's ten lines, the band's own entries in yellow.
 #include "game/screens/chart_screen.h"
 
+#include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "game/screens/widgets.h"
 #include "game/state/chart.h"
@@ -23,43 +26,68 @@ QString number_name(int position) {
 
 ChartScreen::ChartScreen(GameState& state, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Chart"));
-    setWindowTitle(QStringLiteral("Gigwright"));
+    setWindowTitle(QStringLiteral("Gigwright - Music Chart"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#Chart { background: #101020; }"));
 
     const ChartRows rows = open_chart(state);
 
-    auto* layout = new QGridLayout(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setSpacing(10);
+    auto* headings = new QGridLayout;
     for (const char* name : {"Label1", "Label2"}) {
         auto* heading = make_label(this, name, QStringLiteral("MUSIC CHART"));
         heading->setProperty("role", "title");
         heading->setAlignment(Qt::AlignCenter);
         heading->setStyleSheet(kWhite);
-        layout->addWidget(heading, 0, 0, 1, 2);
+        headings->addWidget(heading, 0, 0);
         if (std::string(name) == "Label1") {
             heading->hide();  // the second heading lies over the first
         }
     }
+    layout->addLayout(headings);
+
+    // The board: one line per position, the number in its own column.
+    auto* board = new QFrame(this);
+    board->setObjectName(QStringLiteral("chartBoard"));
+    auto* board_layout = new QVBoxLayout(board);
+    board_layout->setContentsMargins(8, 6, 8, 6);
+    board_layout->setSpacing(0);
     for (int p = 1; p <= kChartRows; ++p) {
         const ChartRow& row = rows[static_cast<std::size_t>(p - 1)];
-        auto* number = make_label(this, number_name(p).toLatin1().constData(), QString::number(p));
+        auto* line = new QFrame(board);
+        line->setProperty("role", "chartRow");
+        line->setProperty("top", p == 1);
+        line->setAttribute(Qt::WA_StyledBackground);
+        auto* line_layout = new QHBoxLayout(line);
+        line_layout->setContentsMargins(6, 4, 6, 4);
+        line_layout->setSpacing(12);
+        auto* number = make_label(line, number_name(p).toLatin1().constData(), QString::number(p));
+        number->setProperty("role", "chartPosition");
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         number->setStyleSheet(p == 1 ? kYellow : kSilver);
-        layout->addWidget(number, p, 0, Qt::AlignRight);
+        line_layout->addWidget(number);
         const QString caption = QString::fromStdString(row.caption);
         auto* track =
-            make_label(this, QStringLiteral("track%1").arg(p).toLatin1().constData(), caption);
+            make_label(line, QStringLiteral("track%1").arg(p).toLatin1().constData(), caption);
+        track->setProperty("role", "chartEntry");
         track->setProperty("players", row.players);
         track->setStyleSheet(row.players ? kYellow : kWhite);
-        layout->addWidget(track, p, 1);
+        line_layout->addWidget(track, 1);
+        board_layout->addWidget(line);
     }
-    layout->setColumnStretch(1, 1);
+    layout->addWidget(board, 1);
+
     auto* ok = make_link(this, "command1", QStringLiteral("OK"));
     ok->setStyleSheet(kWhite);
-    layout->addWidget(ok, kChartRows + 1, 1, Qt::AlignRight);
+    layout->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        bind_key(this, QKeySequence(key), ok);
+    }
     setAttribute(Qt::WA_DeleteOnClose);
 
-    resize(460, 380);
+    resize(520, 500);
 }
 
 }  // namespace gigwright

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -29,10 +30,15 @@ GigScreen::GigScreen(Game& game, GigBooking& booking, QWidget* parent)
     setObjectName(QStringLiteral("gig"));
     setWindowTitle(QStringLiteral("Gigwright - Gig"));
     auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(14, 14, 14, 14);
+    root->setSpacing(12);
 
     // Where to play.
-    auto* where = new QVBoxLayout;
-    root->addLayout(where, 1);
+    auto* where_panel = new QGroupBox(this);
+    where_panel->setObjectName(QStringLiteral("venuePanel"));
+    where_panel->setAccessibleName(QStringLiteral("CHOOSE LOCATION"));
+    auto* where = new QVBoxLayout(where_panel);
+    root->addWidget(where_panel, 1);
     auto* location_heading = make_label(this, "Label1", QStringLiteral("CHOOSE LOCATION"));
     location_heading->setProperty("role", "title");
     where->addWidget(location_heading);
@@ -58,7 +64,9 @@ GigScreen::GigScreen(Game& game, GigBooking& booking, QWidget* parent)
     int row = 0;
     for (const auto& f : fields) {
         const QString caption = QString::fromLatin1(f.caption);
-        details->addWidget(make_label(this, f.caption_name, caption), row, 0);
+        auto* label = make_label(this, f.caption_name, caption);
+        label->setProperty("role", "caption");
+        details->addWidget(label, row, 0);
         *f.field = make_field(this, f.field_name, caption);
         details->addWidget(*f.field, row, 1);
         ++row;
@@ -69,8 +77,11 @@ GigScreen::GigScreen(Game& game, GigBooking& booking, QWidget* parent)
     where->addStretch(1);
 
     // What to play.
-    auto* what = new QVBoxLayout;
-    root->addLayout(what, 1);
+    auto* what_panel = new QGroupBox(this);
+    what_panel->setObjectName(QStringLiteral("setListPanel"));
+    what_panel->setAccessibleName(QStringLiteral("CHOOSE TRACKS"));
+    auto* what = new QVBoxLayout(what_panel);
+    root->addWidget(what_panel, 1);
     auto* tracks_heading = make_label(this, "Label5", QStringLiteral("CHOOSE TRACKS"));
     tracks_heading->setProperty("role", "title");
     what->addWidget(tracks_heading);
@@ -85,7 +96,8 @@ GigScreen::GigScreen(Game& game, GigBooking& booking, QWidget* parent)
     for (int t = 0; t < kSetListTracks; ++t) {
         const QByteArray name = QStringLiteral("tracks%1").arg(t).toLatin1();
         tracks_[t] = make_label(this, name.constData(), QString());
-        tracks_[t]->setMinimumHeight(22);
+        tracks_[t]->setMinimumHeight(30);
+        tracks_[t]->setProperty("role", "slot");
         what->addWidget(tracks_[t]);
     }
     clear_ = make_link(this, "command3", QStringLiteral("CLEAR LIST"));
@@ -124,7 +136,8 @@ GigScreen::GigScreen(Game& game, GigBooking& booking, QWidget* parent)
         }
     });
 
-    resize(640, 360);
+    bind_key(this, QKeySequence(Qt::Key_Escape), back_);
+    resize(700, 420);
 }
 
 void GigScreen::render() {

@@ -14,6 +14,7 @@
 #include "game/roster/applicants.h"
 #include "game/roster/members.h"
 #include "game/turn/turn.h"
+#include "game/screens/style.h"
 #include "game/screens/widgets.h"
 
 namespace gigwright {
@@ -27,6 +28,17 @@ QGroupBox* panel(QWidget* parent, const char* name, const QString& title) {
     box->setAccessibleName(title);
     return box;
 }
+
+QLabel* panel_title(QWidget* parent, const char* name, const QString& text) {
+    QLabel* label = make_label(parent, name, text);
+    label->setProperty("role", "panelTitle");
+    return label;
+}
+
+QLabel* with_role(QLabel* label, const char* role) {
+    label->setProperty("role", role);
+    return label;
+}
 }  // namespace
 
 MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(game) {
@@ -34,18 +46,20 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     setWindowTitle(QStringLiteral("Gigwright"));
 
     auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(14, 12, 14, 12);
+    root->setSpacing(10);
 
     // Heading: office title, date, cash, quit.
     auto* heading = new QHBoxLayout;
     txtname_ = make_label(this, "txtname", QString());
     txtname_->setProperty("role", "title");
     heading->addWidget(txtname_, 1);
-    heading->addWidget(make_label(this, "Label20", QStringLiteral("DATE:")));
-    txtdate_ = make_label(this, "txtdate", QString());
+    heading->addWidget(with_role(make_label(this, "Label20", QStringLiteral("DATE:")), "caption"));
+    txtdate_ = with_role(make_label(this, "txtdate", QString()), "figure");
     heading->addWidget(txtdate_);
     heading->addSpacing(16);
-    heading->addWidget(make_label(this, "Label19", QStringLiteral("CASH:")));
-    txtcash_ = make_label(this, "txtcash", QString());
+    heading->addWidget(with_role(make_label(this, "Label19", QStringLiteral("CASH:")), "caption"));
+    txtcash_ = with_role(make_label(this, "txtcash", QString()), "figure");
     heading->addWidget(txtcash_);
     heading->addSpacing(16);
     auto* x = make_label(this, "Label3", QStringLiteral("X"));
@@ -53,21 +67,25 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     exit_ = make_link(this, "exitbtn", QStringLiteral("X"));
     exit_->setAccessibleName(QStringLiteral("Quit"));
     exit_->setToolTip(QStringLiteral("Quit"));
+    exit_->setProperty("role", "close");
     heading->addWidget(exit_);
     root->addLayout(heading);
 
     auto* body = new QHBoxLayout;
+    body->setSpacing(10);
     root->addLayout(body, 1);
 
     // Applicants and band members.
     auto* left = new QVBoxLayout;
+    left->setSpacing(10);
     body->addLayout(left, 3);
 
     auto* applicants = panel(this, "applicantPanel", QStringLiteral("APPLICANTS"));
     auto* applicants_layout = new QVBoxLayout(applicants);
-    applicants_layout->addWidget(make_label(applicants, "Label4", QStringLiteral("APPLICANTS")));
+    applicants_layout->addWidget(panel_title(applicants, "Label4", QStringLiteral("APPLICANTS")));
     txtapplicant_ = make_label(applicants, "txtapplicant", qs(kUnfilled));
     txtapplicant_->setWordWrap(true);
+    txtapplicant_->setProperty("role", "card");
     txtapplicant_->setMinimumHeight(48);
     applicants_layout->addWidget(txtapplicant_);
     auto* applicant_buttons = new QHBoxLayout;
@@ -81,10 +99,9 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
 
     auto* band = panel(this, "bandPanel", QStringLiteral("BAND MEMBERS"));
     auto* band_layout = new QGridLayout(band);
-    band_layout->addWidget(make_label(band, "Label16", QStringLiteral("BAND MEMBERS")), 0, 0, 1, 3);
-    members_ = new QListWidget(band);
-    members_->setObjectName(QStringLiteral("members"));
-    members_->setAccessibleName(QStringLiteral("BAND MEMBERS"));
+    band_layout->addWidget(panel_title(band, "Label16", QStringLiteral("BAND MEMBERS")), 0, 0, 1,
+                           3);
+    members_ = make_list(band, "members", QStringLiteral("BAND MEMBERS"));
     band_layout->addWidget(members_, 1, 0, 8, 1);
     const struct {
         const char* caption_name;
@@ -102,9 +119,10 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     };
     int row = 1;
     for (const auto& d : details) {
-        band_layout->addWidget(make_label(band, d.caption_name, QString::fromLatin1(d.caption)),
-                               row, 1);
-        *d.value = make_label(band, d.value_name, qs(kUnfilled));
+        band_layout->addWidget(
+            with_role(make_label(band, d.caption_name, QString::fromLatin1(d.caption)), "caption"),
+            row, 1);
+        *d.value = with_role(make_label(band, d.value_name, qs(kUnfilled)), "value");
         band_layout->addWidget(*d.value, row, 2);
         ++row;
     }
@@ -116,19 +134,18 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
 
     // Tracks and promotion.
     auto* right = new QVBoxLayout;
+    right->setSpacing(10);
     body->addLayout(right, 2);
     auto* tracks = panel(this, "trackPanel", QStringLiteral("TRACK LIST"));
     auto* tracks_layout = new QVBoxLayout(tracks);
-    tracks_layout->addWidget(make_label(tracks, "Label15", QStringLiteral("TRACK LIST")));
-    songlist_ = new QListWidget(tracks);
-    songlist_->setObjectName(QStringLiteral("songlist"));
-    songlist_->setAccessibleName(QStringLiteral("TRACK LIST"));
+    tracks_layout->addWidget(panel_title(tracks, "Label15", QStringLiteral("TRACK LIST")));
+    songlist_ = make_list(tracks, "songlist", QStringLiteral("TRACK LIST"));
     tracks_layout->addWidget(songlist_);
     right->addWidget(tracks, 1);
 
     auto* promotion = panel(this, "promotionPanel", QStringLiteral("PROMOTION"));
     auto* promotion_layout = new QVBoxLayout(promotion);
-    promotion_layout->addWidget(make_label(promotion, "Label14", QStringLiteral("PROMOTION")));
+    promotion_layout->addWidget(panel_title(promotion, "Label14", QStringLiteral("PROMOTION")));
     promote_ = new QButtonGroup(this);
     promote_->setExclusive(false);  // "none checked" must be showable while no level is chosen
     const char* options[] = {"None", "Small        £100", "Medium   £250", "High         £400"};
@@ -144,20 +161,34 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     // The week's commands.
     auto* commands = panel(this, "commandPanel", QStringLiteral("Commands"));
     auto* commands_layout = new QHBoxLayout(commands);
-    next_week_ = make_picture(commands, "command6", QStringLiteral("Next Week"));
-    record_song_ = make_picture(commands, "command1", QStringLiteral("Record Song"));
-    send_demo_ = make_picture(commands, "command3", QStringLiteral("Send Demo CD"));
-    play_gig_ = make_picture(commands, "command4", QStringLiteral("Play Gig"));
-    save_game_ = make_picture(commands, "command5", QStringLiteral("Save Game"));
-    music_chart_ = make_picture(commands, "secret", QStringLiteral("Music Chart"));
-    interview_ = make_picture(commands, "interview", QStringLiteral("Interview"));
-    holiday_ = make_picture(commands, "holiday", QStringLiteral("Band Holiday"));
-    lessons_ = make_picture(commands, "label13", QStringLiteral("Music Lessons"));
-    for (QToolButton* b : {next_week_, record_song_, send_demo_, play_gig_, save_game_,
-                           music_chart_, interview_, holiday_, lessons_}) {
-        commands_layout->addWidget(b);
+    const struct {
+        const char* name;
+        const char* tooltip;
+        const char* picture;
+        Qt::Key key;
+        QToolButton** button;
+    } pictures[] = {
+        {"command6", "Next Week", "next-week", Qt::Key_N, &next_week_},
+        {"command1", "Record Song", "record-song", Qt::Key_R, &record_song_},
+        {"command3", "Send Demo CD", "send-demo", Qt::Key_D, &send_demo_},
+        {"command4", "Play Gig", "play-gig", Qt::Key_G, &play_gig_},
+        {"command5", "Save Game", "save-game", Qt::Key_S, &save_game_},
+        {"secret", "Music Chart", "music-chart", Qt::Key_M, &music_chart_},
+        {"interview", "Interview", "interview", Qt::Key_I, &interview_},
+        {"holiday", "Band Holiday", "band-holiday", Qt::Key_H, &holiday_},
+        {"label13", "Music Lessons", "music-lessons", Qt::Key_L, &lessons_},
+    };
+    commands_layout->addStretch(1);
+    for (const auto& p : pictures) {
+        *p.button =
+            make_picture(commands, p.name, QString::fromLatin1(p.tooltip), picture_path(p.picture));
+        commands_layout->addWidget(*p.button);
+        bind_key(this, QKeySequence(Qt::CTRL | p.key), *p.button);
     }
     commands_layout->addStretch(1);
+    bind_key(this, QKeySequence(Qt::CTRL | Qt::Key_Q), exit_);
+    // The week's main command takes the first key press, not the quit button in the corner.
+    next_week_->setFocus();
     root->addWidget(commands);
 
     connect(hire_, &QPushButton::clicked, this, [this] { run(hire); });
@@ -195,7 +226,7 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
         }
     });
 
-    resize(980, 640);
+    resize(1000, 660);
 }
 
 void MainScreen::run(void (*operation)(Game&)) {

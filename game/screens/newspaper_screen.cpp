@@ -22,27 +22,43 @@ NewspaperScreen::NewspaperScreen(const Newspaper& paper, QWidget* parent)
     : QWidget(parent, Qt::Window), paper_(paper) {
     setObjectName(QStringLiteral("thenewspaper"));
     setWindowTitle(QStringLiteral("Gigwright - Newspaper"));
+    setAttribute(Qt::WA_StyledBackground);
+    // A page of newsprint: a heavy rule, the headline, a double rule, the review, and the figures
+    // under a last rule.
     auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(26, 18, 26, 18);
+    layout->setVerticalSpacing(6);
+    layout->addWidget(make_rule(this, 4), 0, 0, 1, 4);
     auto* heading = make_label(this, "Label1", QStringLiteral("GIG REPORT"));
     heading->setProperty("role", "title");
-    layout->addWidget(heading, 0, 0, 1, 2);
+    heading->setAlignment(Qt::AlignCenter);
+    layout->addWidget(heading, 1, 0, 1, 4);
+    layout->addWidget(make_rule(this, 1), 2, 0, 1, 4);
+    layout->addWidget(make_rule(this, 1), 3, 0, 1, 4);
     txtnews_ = make_label(this, "txtnews", QString());
     txtnews_->setWordWrap(true);
-    txtnews_->setMinimumHeight(100);
+    txtnews_->setMinimumHeight(90);
     txtnews_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    layout->addWidget(txtnews_, 1, 0, 1, 2);
-    layout->addWidget(make_label(this, "Label3", QStringLiteral("Attendance:")), 2, 0);
+    txtnews_->setContentsMargins(0, 8, 0, 8);
+    layout->addWidget(txtnews_, 4, 0, 1, 4);
+    layout->addWidget(make_rule(this, 1), 5, 0, 1, 4);
+    layout->addWidget(make_label(this, "Label3", QStringLiteral("Attendance:")), 6, 0);
     txtattend_ = make_field(this, "txtattend", QStringLiteral("Attendance:"));
-    layout->addWidget(txtattend_, 2, 1);
-    layout->addWidget(make_label(this, "Label4", QStringLiteral("Profit:")), 3, 0);
+    layout->addWidget(txtattend_, 6, 1);
+    layout->addWidget(make_label(this, "Label4", QStringLiteral("Profit:")), 6, 2);
     txtprofit_ = make_field(this, "txtprofit", QStringLiteral("Profit:"));
-    layout->addWidget(txtprofit_, 3, 1);
+    layout->addWidget(txtprofit_, 6, 3);
     ok_ = make_link(this, "Label2", QStringLiteral("OK"));
     ok_->setDefault(true);
-    layout->addWidget(ok_, 4, 1, Qt::AlignRight);
+    layout->addWidget(ok_, 7, 3, Qt::AlignRight);
     layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(3, 1);
+    layout->setRowStretch(4, 1);
     connect(ok_, &QPushButton::clicked, this, &NewspaperScreen::closed);
-    resize(460, 300);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        bind_key(this, QKeySequence(key), ok_);
+    }
+    resize(540, 310);
 }
 
 void NewspaperScreen::render() {

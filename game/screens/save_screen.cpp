@@ -2,6 +2,7 @@
 #include "game/screens/save_screen.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -17,19 +18,27 @@ SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
     setWindowTitle(QStringLiteral("Gigwright"));
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 16, 18, 16);
+    layout->setSpacing(12);
     auto* heading = make_label(this, "Label2", QStringLiteral("FILE OPTIONS"));
     heading->setProperty("role", "title");
     heading->setAlignment(Qt::AlignCenter);
     layout->addWidget(heading);
 
+    auto* slot_panel = new QGroupBox(this);
+    slot_panel->setObjectName(QStringLiteral("slotPanel"));
+    slot_panel->setAccessibleName(QStringLiteral("FILE OPTIONS"));
+    auto* slot_layout = new QVBoxLayout(slot_panel);
+    slot_layout->setSpacing(6);
+    layout->addWidget(slot_panel);
     slots_ = new QButtonGroup(this);
     for (int i = 0; i < kSaveSlots; ++i) {
         const QString caption = QString::fromStdString(slot_caption(game_.state, i));
-        auto* option = new QRadioButton(caption, this);
+        auto* option = new QRadioButton(caption, slot_panel);
         option->setObjectName(QStringLiteral("saveslot%1").arg(i));
         option->setAccessibleName(caption);
         slots_->addButton(option, i);
-        layout->addWidget(option);
+        slot_layout->addWidget(option);
     }
 
     auto* buttons = new QHBoxLayout;
@@ -42,6 +51,7 @@ SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
     buttons->addWidget(back);
     buttons->addStretch(1);
     layout->addLayout(buttons);
+    layout->addStretch(1);
     // In load mode Save is gone and Load moves into its place.
     save_->setVisible(mode == Mode::save);
 
@@ -57,8 +67,9 @@ SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
     connect(load_, &QPushButton::clicked, this,
             [this] { load_command(game_, slots_->checkedId(), [this] { emit loaded(); }); });
     connect(back, &QPushButton::clicked, this, &SaveScreen::backRequested);
+    bind_key(this, QKeySequence(Qt::Key_Escape), back);
 
-    resize(320, 260);
+    resize(380, 290);
 }
 
 void SaveScreen::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
+#include "game/screens/style.h"
 #include "game/screens/widgets.h"
 
 namespace gigwright {
@@ -13,12 +14,18 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Gigwright"));
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 16);
     layout->addStretch(1);
+    auto* picture = new Picture(picture_path("title"), this);
+    picture->setObjectName(QStringLiteral("titlePicture"));
+    picture->setMaximumHeight(320);
+    layout->addWidget(picture);
+    layout->addSpacing(12);
     auto* title = make_label(this, "Label2", QStringLiteral("GIGWRIGHT"));
     title->setProperty("role", "gameTitle");
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
-    layout->addSpacing(24);
+    layout->addSpacing(16);
 
     auto* new_game = make_link(this, "New", QStringLiteral("NEW GAME"));
     auto* load = make_link(this, "load", QStringLiteral("LOAD GAME"));
@@ -39,7 +46,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     connect(load, &QPushButton::clicked, this, &TitleScreen::loadRequested);
     connect(exit, &QPushButton::clicked, this, &TitleScreen::exitRequested);
 
-    resize(520, 420);
+    resize(560, 560);
 }
 
 void TitleScreen::closeEvent(QCloseEvent* event) {
