@@ -92,10 +92,10 @@ void set_the_scene(GameApp& app) {
         const char* gender;
         int age;
     } members[] = {{"", "", 0},
-                   {"Rosa Delgado", "Female", 24},
-                   {"Jake Turner", "Male", 27},
-                   {"Mia Okafor", "Female", 22},
-                   {"Tom Briggs", "Male", 31}};
+                   {"Sarah Young", "Female", 19},
+                   {"Jack Cook", "Male", 21},
+                   {"Mia Warren", "Female", 18},
+                   {"Ryan Hill", "Male", 22}};
     for (int i = 1; i <= kSlots; ++i) {
         BandMember& m = s.member[i];
         m.member_name = members[i].name;
@@ -109,7 +109,7 @@ void set_the_scene(GameApp& app) {
         m.member_friction = 1;
     }
     const char* titles[] = {
-        "", "Midnight Highway", "Broken Neon", "Paper Crowns", "Thunder In June", "Slow Burn"};
+        "", "Midnight Grooves", "Blue Velvet", "Silver Voltage", "Wicked Funk", "Cold Feelings"};
     for (int i = 1; i <= 5; ++i) {
         s.song[i].song_title = titles[i];
         s.song[i].song_quality = static_cast<std::int16_t>(30 + 7 * i);
