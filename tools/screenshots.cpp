@@ -41,7 +41,7 @@ public:
 
 class Shooter {
 public:
-    explicit Shooter(QDir folder) : folder_(std::move(folder)) {}
+    explicit Shooter(const QDir& folder) : folder_(folder) {}
 
     // Shows the window, lets it lay itself out, and writes what it shows.
     void shoot(QWidget* window, const char* name) {
