@@ -7,7 +7,10 @@
 namespace gigwright {
 
 int Random::scaled(int n) {
-    return static_cast<int>(std::floor(next() * static_cast<double>(n)));
+    const double x = next() * static_cast<double>(n);
+    // For x >= 0, the usual case, truncation is the floor and needs no call into the maths
+    // library; the weekly turn makes some three hundred draws.
+    return x >= 0 ? static_cast<int>(x) : static_cast<int>(std::floor(x));
 }
 
 MersenneRandom MersenneRandom::from_clock() {

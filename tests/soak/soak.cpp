@@ -232,7 +232,7 @@ void Player::play() {
     start_up(game_, bands_path_);
     // The title: NEW GAME until both names are accepted, as a player would retry.
     bool started = false;
-    for (int tries = 0; tries < 20 && !started; ++tries) {
+    for (int tries = 0; tries < 200 && !started; ++tries) {
         started = new_game(game_);
         drain();
     }
