@@ -32,7 +32,7 @@ const std::string& scratch() {
 }
 
 std::string write_input(const std::string& name, const std::uint8_t* data, std::size_t size) {
-    const std::string path = scratch() + "/" + name;
+    std::string path = scratch() + "/" + name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     out.close();

@@ -265,7 +265,7 @@ void Player::play() {
 void Player::step(Op op) {
     ++step_;
     ++totals_.operations;
-    recent_.push_back(kOpNames[static_cast<int>(op)]);
+    recent_.emplace_back(kOpNames[static_cast<int>(op)]);
     if (recent_.size() > 12) {
         recent_.pop_front();
     }
