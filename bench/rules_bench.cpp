@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -231,18 +232,27 @@ BENCHMARK(BM_FloorSort70)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitio
 BENCHMARK(BM_InitialiseData)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FloorReadBandsDat)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
-// Keeps the medians as the console prints them, for the table of ratios at the end.
+// Keeps the medians as the console prints them, for the table of ratios at the end: wall-clock
+// time for the work that waits on the disk, processor time for the rest, so that the other
+// programs on a shared machine disturb the figures as little as possible.
 class Collector : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+                const std::string& name = run.run_name.function_name;
+                medians[name] = kWallClock.count(name) ? run.GetAdjustedRealTime()
+                                                       : run.GetAdjustedCPUTime();
             }
         }
     }
     std::map<std::string, double> medians;  // µs
+
+private:
+    inline static const std::set<std::string> kWallClock = {
+        "BM_Save", "BM_FloorWriteFsyncRename", "BM_Load", "BM_FloorRead", "BM_InitialiseData",
+        "BM_FloorReadBandsDat"};
 };
 
 struct Line {
@@ -265,8 +275,8 @@ constexpr Line kLines[] = {
 };
 
 void print_table(const std::map<std::string, double>& medians) {
-    std::printf("\n%-58s %12s %12s %8s  %s\n", "benchmark (medians of 5)", "time µs", "floor µs",
-                "ratio", "goal");
+    std::printf("\n%-58s %12s %12s %8s  %s\n", "benchmark (medians of 5; I/O wall clock, else CPU)",
+                "time µs", "floor µs", "ratio", "goal");
     for (const Line& line : kLines) {
         const auto m = medians.find(line.measured);
         if (m == medians.end()) {

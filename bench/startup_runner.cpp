@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +35,8 @@ Sample run_once(const std::string& program) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::dup2(out[1], STDOUT_FILENO);
+        const int quiet = ::open("/dev/null", O_WRONLY);  // Qt's platform notes
+        ::dup2(quiet, STDERR_FILENO);
         ::close(out[0]);
         ::close(out[1]);
         ::setenv("GIGWRIGHT_BENCH_T0", std::to_string(t0).c_str(), 1);

@@ -19,8 +19,11 @@ MersenneRandom MersenneRandom::from_clock() {
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
-double MersenneRandom::next() {
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+void MersenneRandom::refill() {
+    for (double& fraction : block_) {
+        fraction = static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    }
+    used_ = 0;
 }
 
 }  // namespace gigwright

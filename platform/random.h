@@ -1,6 +1,8 @@
 // random.h: the one source of chance, a uniform fraction in [0, 1) and the integer draws built on it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 
@@ -30,13 +32,24 @@ public:
     // Seeded from the time of day, once per run of the game.
     static MersenneRandom from_clock();
 
-    double next() override;
+    double next() override {
+        if (used_ == block_.size()) {
+            refill();
+        }
+        return block_[used_++];
+    }
 
     // The seed of a generator that is never seeded (the editor's): every run draws the same.
     static constexpr std::uint64_t kFixedSeed = 5489u;
 
 private:
+    // The fractions are made a block at a time, in the engine's order: the same sequence as one
+    // by one, at a fraction of the cost per draw (a week of play makes some three hundred).
+    void refill();
+
     std::mt19937_64 engine_;
+    std::array<double, std::mt19937_64::state_size> block_{};
+    std::size_t used_ = block_.size();
 };
 
 }  // namespace gigwright

@@ -29,7 +29,7 @@ std::string saved_image(GameFixture& f) {
         f.state.chart[i].chart_track_name = "Track " + std::to_string(i);
     }
     std::string error;
-    const std::string image = encode_save(f.state, error);
+    std::string image = encode_save(f.state, error);
     EXPECT_EQ(error, "");
     return image;
 }
