@@ -130,7 +130,8 @@ void BM_FloorWriteFsyncRename(benchmark::State& bench) {
     const std::string bytes(kSaveBytes, 'x');
     for (auto _ : bench) {
         const int fd = ::open("floor.tmp", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        if (fd < 0 ||
+            ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
             ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename("floor.tmp", "floor.gws") != 0) {
             bench.SkipWithError("the plain write failed");
             break;
@@ -159,7 +160,8 @@ void BM_FloorRead(benchmark::State& bench) {
     std::string bytes(kSaveBytes, '\0');
     for (auto _ : bench) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 || ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+        if (fd < 0 ||
+            ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
             bench.SkipWithError("the plain read failed");
             break;
         }
@@ -222,15 +224,48 @@ void BM_FloorReadBandsDat(benchmark::State& bench) {
 
 constexpr int kRepetitions = 5;
 
-BENCHMARK(BM_WeeklyTurn)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FloorWriteFsyncRename)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FloorRead)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RankChart)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FloorSort70)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_InitialiseData)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FloorReadBandsDat)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WeeklyTurn)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Save)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FloorWriteFsyncRename)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Load)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FloorRead)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RankChart)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FloorSort70)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_InitialiseData)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FloorReadBandsDat)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 // Keeps the medians as the console prints them, for the table of ratios at the end: wall-clock
 // time for the work that waits on the disk, processor time for the rest, so that the other
@@ -242,8 +277,8 @@ public:
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 const std::string& name = run.run_name.function_name;
-                medians[name] = kWallClock.count(name) ? run.GetAdjustedRealTime()
-                                                       : run.GetAdjustedCPUTime();
+                medians[name] =
+                    kWallClock.count(name) ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime();
             }
         }
     }
@@ -251,8 +286,8 @@ public:
 
 private:
     inline static const std::set<std::string> kWallClock = {
-        "BM_Save", "BM_FloorWriteFsyncRename", "BM_Load", "BM_FloorRead", "BM_InitialiseData",
-        "BM_FloorReadBandsDat"};
+        "BM_Save",      "BM_FloorWriteFsyncRename", "BM_Load",
+        "BM_FloorRead", "BM_InitialiseData",        "BM_FloorReadBandsDat"};
 };
 
 struct Line {
@@ -270,8 +305,8 @@ constexpr Line kLines[] = {
     {"save (97,152 bytes)", "BM_Save", "BM_FloorWriteFsyncRename", "write+fsync+rename", 1.5, 0},
     {"load (97,152 bytes)", "BM_Load", "BM_FloorRead", "open+read", 2.0, 0},
     {"chart ranking (70 entries)", "BM_RankChart", "BM_FloorSort70", "sort of 70 pairs", 0, 0},
-    {"start-up initialisation", "BM_InitialiseData", "BM_FloorReadBandsDat", "read of bands.dat",
-     0, 0},
+    {"start-up initialisation", "BM_InitialiseData", "BM_FloorReadBandsDat", "read of bands.dat", 0,
+     0},
 };
 
 void print_table(const std::map<std::string, double>& medians) {

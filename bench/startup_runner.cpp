@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
         for (const bool game : {true, false}) {
             const Sample s = run_once(game ? title : window);
             if (s.first_paint_us < 0) {
-                std::fprintf(stderr, "%s did not report a first paint\n", game ? "title" : "window");
+                std::fprintf(stderr, "%s did not report a first paint\n",
+                             game ? "title" : "window");
                 return 1;
             }
             (game ? title_us : window_us).push_back(s.first_paint_us);

@@ -9,7 +9,7 @@ cd "$root"
 target="${1:?usage: scripts/fuzz.sh TARGET [SECONDS]}"
 seconds="${2:-600}"
 
-bash scripts/setup.sh clang-14 libclang-rt-14-dev
+bash scripts/setup.sh clang libclang-rt-14-dev
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "fuzz_$target"
 

@@ -164,9 +164,8 @@ const Layout& save_layout() {
 }
 
 std::int16_t int16_at(std::string_view bytes, int record) {
-    const auto at = static_cast<std::size_t>(record) * kRecordSize;
-    return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
-                                     static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return static_cast<std::int16_t>(RecordReader::unsigned_at(
+        bytes.data() + static_cast<std::size_t>(record) * kRecordSize, 2));
 }
 
 // Whether loading `bytes` over `running` gives a game that can be played, decided before
@@ -199,11 +198,8 @@ bool usable(std::string_view bytes, const GameState& running) {
     const int interview = value(layout.interview_offer, running.interview_offer);
     double date = running.current_date;
     if (layout.current_date < present) {
-        std::uint64_t bits = 0;
-        const auto at = static_cast<std::size_t>(layout.current_date) * kRecordSize;
-        for (int i = 7; i >= 0; --i) {
-            bits = (bits << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-        }
+        const std::uint64_t bits = RecordReader::unsigned_at(
+            bytes.data() + static_cast<std::size_t>(layout.current_date) * kRecordSize, 8);
         std::memcpy(&date, &bits, sizeof date);
     }
     const double first_day = make_date(100, 1, 1);

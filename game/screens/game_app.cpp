@@ -9,9 +9,9 @@
 namespace gigwright {
 
 GameApp::GameApp(Random& random, Dialogs& dialogs, QObject* parent)
-    : QObject(parent),
-      game{state, office_model, random, dialogs, messages},
-      quit_([] { QCoreApplication::quit(); }) {
+    : QObject(parent), game{state, office_model, random, dialogs, messages}, quit_([] {
+          QCoreApplication::quit();
+      }) {
     main_ = new MainScreen(game);
     title_ = new TitleScreen;
     message_window_ = new MessageWindow(messages);

@@ -57,9 +57,13 @@ public:
     }
     void notify(const std::string&, Icon) override {}
     std::string input(const std::string&, const std::string&) override {
-        static const std::array<std::string, 7> kNames = {
-            "The Soakers", "Ann", "", std::string(127, 'x'), "Zo\xC3\xAB \xC3\x9Cnited",
-            "\xE6\x97\xA5\xE6\x9C\xAC", std::string(126, 'a')};
+        static const std::array<std::string, 7> kNames = {"The Soakers",
+                                                          "Ann",
+                                                          "",
+                                                          std::string(127, 'x'),
+                                                          "Zo\xC3\xAB \xC3\x9Cnited",
+                                                          "\xE6\x97\xA5\xE6\x9C\xAC",
+                                                          std::string(126, 'a')};
         return kNames[static_cast<std::size_t>(choose_.below(static_cast<int>(kNames.size())))];
     }
 
@@ -70,15 +74,32 @@ private:
 };
 
 enum class Op {
-    hire, dismiss, click_member, report, sack, record_song, select_song, double_click_song,
-    send_demo, gig, lesson, holiday, interview, promotion, chart, next_week, save, load,
+    hire,
+    dismiss,
+    click_member,
+    report,
+    sack,
+    record_song,
+    select_song,
+    double_click_song,
+    send_demo,
+    gig,
+    lesson,
+    holiday,
+    interview,
+    promotion,
+    chart,
+    next_week,
+    save,
+    load,
     round_trip
 };
 
 constexpr const char* kOpNames[] = {
-    "hire", "dismiss", "click member", "member report", "sack", "record song", "select song",
-    "song double click", "send demo", "gig", "lesson", "holiday", "interview", "promotion",
-    "music chart", "next week", "save", "load", "save-load-save"};
+    "hire",          "dismiss",           "click member", "member report", "sack",   "record song",
+    "select song",   "song double click", "send demo",    "gig",           "lesson", "holiday",
+    "interview",     "promotion",         "music chart",  "next week",     "save",   "load",
+    "save-load-save"};
 
 // How often the player picks each command; the week passes most often.
 constexpr int kWeights[] = {6, 3, 6, 2, 1, 6, 5, 4, 3, 5, 2, 1, 3, 2, 2, 32, 1, 1, 1};
@@ -369,10 +390,10 @@ void Player::play_gig_visit() {
     for (int i = 0; i < 16; ++i) {
         int action = choose_.below(10);
         if (purposeful) {
-            action = i == 0                                 ? 0
-                     : i == 1                               ? 2
+            action = i == 0                                     ? 0
+                     : i == 1                                   ? 2
                      : booking.gig_track_count < kSetListTracks ? (choose_.chance(8) ? 6 : 3)
-                                                            : 7;
+                                                                : 7;
         }
         switch (action) {
             case 0:
@@ -412,7 +433,8 @@ void Player::play_gig_visit() {
 // Cheap promotion while the band has songs but no venue knows it, then none until rich. A
 // thrifty player stops sooner: longer games, fewer gigs.
 int Player::careful_promotion() const {
-    const bool unknown = state_.song_count >= 3 && state_.popularity < 12 && state_.cash > (thrifty_ ? 2000 : 400);
+    const bool unknown =
+        state_.song_count >= 3 && state_.popularity < 12 && state_.cash > (thrifty_ ? 2000 : 400);
     return unknown || state_.cash > 8000 ? 1 : 0;
 }
 
@@ -440,7 +462,9 @@ void Player::save(bool round_trip) {
     const int slot = choose_.below(kSaveSlots);
     if (!round_trip) {
         bool done = false;
-        if (!save_command(game_, slot, [&done] { done = true; }, options_.directory) || !done) {
+        if (!save_command(
+                game_, slot, [&done] { done = true; }, options_.directory) ||
+            !done) {
             fail("save to slot " + std::to_string(slot) + " failed");
         }
         ++totals_.saves;
@@ -475,13 +499,15 @@ bool Player::load() {
     const GameState state_before = state_;
     const Office office_before = office_;
     bool done = false;
-    const bool ok = load_command(game_, slot, [&done] { done = true; }, options_.directory);
+    const bool ok = load_command(
+        game_, slot, [&done] { done = true; }, options_.directory);
     ++totals_.loads;
     if (!ok && (state_ != state_before || office_ != office_before)) {
         fail("a refused load changed the game");
     }
     if (ok != done) {
-        fail("load said " + std::string(ok ? "yes" : "no") + " but the screens were told otherwise");
+        fail("load said " + std::string(ok ? "yes" : "no") +
+             " but the screens were told otherwise");
     }
     return ok;
 }
@@ -623,7 +649,8 @@ Totals run(const Options& options) {
         }
     }
     for (int g = 0; g < options.games; ++g) {
-        auto player = std::make_unique<Player>(options, bands, options.seed + static_cast<std::uint64_t>(g), totals);
+        auto player = std::make_unique<Player>(
+            options, bands, options.seed + static_cast<std::uint64_t>(g), totals);
         player->play();
         ++totals.games;
     }

@@ -9,11 +9,11 @@
 namespace gigwright::soak {
 
 struct Options {
-    std::uint64_t seed = 1;      // game g plays from seed + g: any game can be replayed alone
+    std::uint64_t seed = 1;  // game g plays from seed + g: any game can be replayed alone
     int games = 100;
-    int max_weeks = 520;         // ten years
-    std::string directory;       // where the saves and bands.dat go; must exist
-    std::string bands_path;      // empty: a default bands.dat is written into `directory`
+    int max_weeks = 520;     // ten years
+    std::string directory;   // where the saves and bands.dat go; must exist
+    std::string bands_path;  // empty: a default bands.dat is written into `directory`
 };
 
 struct Totals {
@@ -24,7 +24,7 @@ struct Totals {
     long long loads = 0;
     long long round_trips = 0;  // save, load, save again: the two files compared
     long long gigs = 0;
-    long long bankrupt = 0;     // games that ended by running out of money
+    long long bankrupt = 0;             // games that ended by running out of money
     std::vector<std::string> failures;  // one line per broken invariant, naming seed and step
 };
 

@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
         }
     }
     // A folder of its own, removed afterwards, so that runs side by side never share a slot.
-    const auto base = dir.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(dir);
+    const auto base =
+        dir.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(dir);
     const auto scratch = base / ("gigwright-soak-" + std::to_string(::getpid()));
     std::filesystem::create_directories(scratch);
     options.directory = scratch.string();
@@ -40,11 +41,11 @@ int main(int argc, char** argv) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::filesystem::remove_all(scratch);
 
-    std::cout << "soak: seeds " << options.seed << ".." << options.seed + options.games - 1
-              << ", " << totals.games << " games, " << totals.weeks << " weeks, "
-              << totals.operations << " commands, " << totals.saves << " saves, " << totals.loads
-              << " loads, " << totals.round_trips << " save-load-save round trips, " << totals.gigs
-              << " gigs, " << totals.bankrupt << " games ended bankrupt, in " << seconds << " s\n";
+    std::cout << "soak: seeds " << options.seed << ".." << options.seed + options.games - 1 << ", "
+              << totals.games << " games, " << totals.weeks << " weeks, " << totals.operations
+              << " commands, " << totals.saves << " saves, " << totals.loads << " loads, "
+              << totals.round_trips << " save-load-save round trips, " << totals.gigs << " gigs, "
+              << totals.bankrupt << " games ended bankrupt, in " << seconds << " s\n";
     for (const std::string& failure : totals.failures) {
         std::cout << "FAILED: " << failure << "\n";
     }

@@ -41,7 +41,7 @@ public:
 struct KillCount {
     int kills = 0;
     int inside_a_write = 0;  // a temporary file was left: the kill landed inside a save
-    int first_contents = 0;   // the slot held the first of the two alternating files
+    int first_contents = 0;  // the slot held the first of the two alternating files
     int second_contents = 0;
 };
 
@@ -92,7 +92,8 @@ std::chrono::microseconds time_of(F&& f) {
 void report(const char* what, const KillCount& count) {
     std::cout << what << ": " << count.kills << " kills, " << count.inside_a_write
               << " inside a save; the file held the first version " << count.first_contents
-              << " times and the second " << count.second_contents << " times, never a damaged one\n";
+              << " times and the second " << count.second_contents
+              << " times, never a damaged one\n";
 }
 
 TEST(KillDuringSave, TheSlotAlwaysLoadsAsTheOldOrTheNewGame) {
@@ -144,7 +145,8 @@ TEST(KillDuringSave, TheSlotAlwaysLoadsAsTheOldOrTheNewGame) {
         Office loaded_office;
         Game loaded{loaded_state, loaded_office, random, dialogs, messages};
         ASSERT_TRUE(load_game(loaded, 2, dir.path()));
-        EXPECT_TRUE(loaded_state.band_name == "The First" || loaded_state.band_name == "The Second");
+        EXPECT_TRUE(loaded_state.band_name == "The First" ||
+                    loaded_state.band_name == "The Second");
     };
     const KillCount count =
         kill_repeatedly(save_forever, check, one_save, dir.file(slot_file_name(2)) + ".tmp");

@@ -65,7 +65,8 @@ TEST(LoadCheck, AFileEndingInsideAnyRecordIsRefusedAndNothingChanges) {
     const std::string image = saved_image(saved);
     for (int r = 0; r < kSaveRecords; ++r) {
         for (const std::size_t part : {std::size_t{1}, std::size_t{2}, kRecordSize - 1}) {
-            const std::string cut = image.substr(0, static_cast<std::size_t>(r) * kRecordSize + part);
+            const std::string cut =
+                image.substr(0, static_cast<std::size_t>(r) * kRecordSize + part);
             GameFixture running;
             const GameState before = running.state;
             EXPECT_FALSE(decode_save(RecordReader(cut), running.state))
@@ -103,9 +104,9 @@ TEST(LoadCheck, AValueTheGameCannotRunWithIsRefusedWhereverItComesFrom) {
         std::int16_t value;
     };
     const Case cases[] = {
-        {"song_count above 20", 137, 21},       {"song_count below 0", 137, -1},
-        {"applicant_instrument 5", 134, 5},     {"promotion_level 5", 142, 5},
-        {"interview_offer 3", 140, 3},          {"no band name", 1, 0},
+        {"song_count above 20", 137, 21},   {"song_count below 0", 137, -1},
+        {"applicant_instrument 5", 134, 5}, {"promotion_level 5", 142, 5},
+        {"interview_offer 3", 140, 3},      {"no band name", 1, 0},
     };
     for (const Case& c : cases) {
         std::string bad = image;
