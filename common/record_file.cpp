@@ -47,20 +47,6 @@ RecordReader RecordReader::from_file(const std::string& path) {
     return RecordReader(std::move(data), used);
 }
 
-std::optional<std::size_t> RecordReader::next_text_length() {
-    const char* p = take();
-    if (!p) {
-        return std::nullopt;
-    }
-    const auto length = static_cast<std::size_t>(unsigned_at(p, 2));
-    if (length > kMaxTextLength) {
-        last_ = ReadStatus::bad_length;
-        damaged_ = true;
-        return std::nullopt;
-    }
-    return length;
-}
-
 bool RecordReader::read_text(std::string& into) {
     const auto length = next_text_length();
     if (!length) {

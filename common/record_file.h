@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace gigwright {
 
 constexpr std::size_t kRecordSize = 128;
@@ -80,7 +82,19 @@ private:
         : data_(std::move(data)), size_(size) {}
 
     // The next text's length in the file, checked, without the text.
-    std::optional<std::size_t> next_text_length();
+    std::optional<std::size_t> next_text_length() {
+        const char* p = take();
+        if (!p) {
+            return std::nullopt;
+        }
+        const auto length = static_cast<std::size_t>(unsigned_at(p, 2));
+        if (length > kMaxTextLength) {
+            last_ = ReadStatus::bad_length;
+            damaged_ = true;
+            return std::nullopt;
+        }
+        return length;
+    }
 
     // The bytes of the next record, or nothing. A writer always pads the last record, so a file
     // that ends inside one is damaged even when the value's own bytes are there.
