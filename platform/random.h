@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <random>
 
 namespace gigwright {
 
@@ -23,11 +22,12 @@ public:
     int uniform(int lo, int hi) { return scaled(hi - lo + 1) + lo; }
 };
 
-// A 64-bit Mersenne Twister, turned into a fraction by its top 53 bits. The standard
-// distributions are avoided on purpose: their output differs between library versions.
+// A 64-bit Mersenne Twister (the sequence of std::mt19937_64), turned into a fraction by its top
+// 53 bits. The standard distributions are avoided on purpose: their output differs between
+// library versions.
 class MersenneRandom : public Random {
 public:
-    explicit MersenneRandom(std::uint64_t seed = kFixedSeed) : engine_(seed) {}
+    explicit MersenneRandom(std::uint64_t seed = kFixedSeed);
 
     // Seeded from the time of day, once per run of the game.
     static MersenneRandom from_clock();
@@ -41,15 +41,17 @@ public:
 
     // The seed of a generator that is never seeded (the editor's): every run draws the same.
     static constexpr std::uint64_t kFixedSeed = 5489u;
+    static constexpr std::size_t kStateSize = 312;
 
 private:
-    // The fractions are made a block at a time, in the engine's order: the same sequence as one
-    // by one, at a fraction of the cost per draw (a week of play makes some three hundred).
+    // The next 312 fractions at once: the whole state turned over, then every word tempered.
+    // The same sequence as drawing from std::mt19937_64 one by one, at under half the cost per
+    // draw (a week of play makes some three hundred draws).
     void refill();
 
-    std::mt19937_64 engine_;
-    std::array<double, std::mt19937_64::state_size> block_{};
-    std::size_t used_ = block_.size();
+    std::array<std::uint64_t, kStateSize> state_{};
+    std::array<double, kStateSize> block_{};
+    std::size_t used_ = kStateSize;
 };
 
 }  // namespace gigwright
