@@ -28,7 +28,8 @@ constexpr std::uint64_t kLower = 0x7FFFFFFFULL;
 
 std::uint64_t twist(std::uint64_t upper, std::uint64_t lower, std::uint64_t far) {
     const std::uint64_t y = (upper & kUpper) | (lower & kLower);
-    return far ^ (y >> 1) ^ ((y & 1) ? kMatrix : 0);
+    // The matrix is applied by mask, not by branch: the low bit is a coin toss to a predictor.
+    return far ^ (y >> 1) ^ (kMatrix & (0 - (y & 1)));
 }
 }  // namespace
 
