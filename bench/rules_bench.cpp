@@ -115,6 +115,49 @@ void BM_WeeklyTurn(benchmark::State& bench) {
     }
 }
 
+// Counts the draws it passes on, to size the turn's floor.
+class CountingRandom : public Random {
+public:
+    explicit CountingRandom(Random& inner) : inner_(inner) {}
+    double next() override {
+        ++draws;
+        return inner_.next();
+    }
+    long long draws = 0;
+
+private:
+    Random& inner_;
+};
+
+// The draws one week makes, on average over a year of the benchmark's game.
+int draws_per_turn() {
+    FullGame full;
+    CountingRandom counting(full.random);
+    Game game{full.state, full.office, counting, full.dialogs, full.messages};
+    constexpr int kWeeks = 52;
+    for (int week = 0; week < kWeeks; ++week) {
+        full.refresh();
+        next_week(game);
+        drain(full.messages);
+    }
+    return static_cast<int>(counting.draws / kWeeks);
+}
+
+// The floor of a turn: its random draws alone, which the rules fix in number and order.
+void BM_FloorTurnDraws(benchmark::State& bench) {
+    static const int draws = draws_per_turn();
+    MersenneRandom random(42);
+    Random& r = random;
+    for (auto _ : bench) {
+        int sum = 0;
+        for (int d = 0; d < draws; ++d) {
+            sum += r.uniform(1, 100);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    bench.SetLabel(std::to_string(draws) + " draws");
+}
+
 void BM_Save(benchmark::State& bench) {
     FullGame full;
     for (auto _ : bench) {
@@ -228,6 +271,10 @@ BENCHMARK(BM_WeeklyTurn)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FloorTurnDraws)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Save)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
@@ -300,8 +347,8 @@ struct Line {
 };
 
 constexpr Line kLines[] = {
-    {"weekly turn (full band, contract, 20 singles, 51 rivals)", "BM_WeeklyTurn", nullptr, "-", 0,
-     5},
+    {"weekly turn (full band, contract, 20 singles, 51 rivals)", "BM_WeeklyTurn",
+     "BM_FloorTurnDraws", "its random draws alone", 0, 5},
     {"save (97,152 bytes)", "BM_Save", "BM_FloorWriteFsyncRename", "write+fsync+rename", 1.5, 0},
     {"load (97,152 bytes)", "BM_Load", "BM_FloorRead", "open+read", 2.0, 0},
     {"chart ranking (70 entries)", "BM_RankChart", "BM_FloorSort70", "sort of 70 pairs", 0, 0},
@@ -320,26 +367,24 @@ void print_table(const std::map<std::string, double>& medians) {
         const double time = m->second;
         std::string goal = "-";
         std::string verdict;
+        double floor = 0;
         if (line.floor) {
             const auto f = medians.find(line.floor);
-            const double floor = f == medians.end() ? 0 : f->second;
-            const double ratio = floor > 0 ? time / floor : 0;
-            if (line.goal_ratio > 0) {
-                char text[64];
-                std::snprintf(text, sizeof text, "<= %.1fx", line.goal_ratio);
-                goal = text;
-                verdict = ratio <= line.goal_ratio ? " met" : " MISSED";
-            }
-            std::printf("%-58s %12.2f %12.2f %7.2fx  %s%s   (floor: %s)\n", line.what, time, floor,
-                        ratio, goal.c_str(), verdict.c_str(), line.floor_what);
-        } else {
-            char text[64];
+            floor = f == medians.end() ? 0 : f->second;
+        }
+        const double ratio = floor > 0 ? time / floor : 0;
+        char text[64];
+        if (line.goal_ratio > 0) {
+            std::snprintf(text, sizeof text, "<= %.1fx", line.goal_ratio);
+            goal = text;
+            verdict = ratio <= line.goal_ratio ? " met" : " MISSED";
+        } else if (line.goal_micros > 0) {
             std::snprintf(text, sizeof text, "<= %.0f µs", line.goal_micros);
             goal = text;
             verdict = time <= line.goal_micros ? " met" : " MISSED";
-            std::printf("%-58s %12.2f %12s %8s  %s%s\n", line.what, time, "-", "-", goal.c_str(),
-                        verdict.c_str());
         }
+        std::printf("%-58s %12.2f %12.2f %7.2fx  %s%s   (floor: %s)\n", line.what, time, floor,
+                    ratio, goal.c_str(), verdict.c_str(), line.floor_what);
     }
 }
 
