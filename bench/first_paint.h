@@ -14,7 +14,8 @@
 
 namespace gigwright::bench {
 
-// Watches one widget: at its first Paint event prints "first-paint-us N" and quits.
+// Watches one widget: at its first Paint event prints "first-paint-us N", and quits a moment
+// later, so that the peak memory also holds what the program builds once its first window is up.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(QObject* target) : target_(target) { target->installEventFilter(this); }
@@ -26,12 +27,14 @@ public:
             const long long t0 = start ? std::atoll(start) : 0;
             std::printf("first-paint-us %lld\n", (monotonic_ns() - t0) / 1000);
             std::fflush(stdout);
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            QTimer::singleShot(kSettle, QCoreApplication::instance(), &QCoreApplication::quit);
         }
         return false;
     }
 
 private:
+    static constexpr int kSettle = 300;  // ms
+
     QObject* target_;
     bool seen_ = false;
 };
