@@ -3,6 +3,10 @@
 
 #include "bench/first_paint.h"
 #include "game/screens/game_app.h"
+#if __has_include("game/screens/style.h")
+#include "game/screens/style.h"
+#define GIGWRIGHT_HAS_STYLE 1
+#endif
 #include "platform/qt/qt_dialogs.h"
 #include "platform/random.h"
 
@@ -12,6 +16,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Gigwright"));
     QApplication::setDesktopFileName(QStringLiteral("gigwright"));
     QApplication::setQuitOnLastWindowClosed(false);
+#ifdef GIGWRIGHT_HAS_STYLE
+    gigwright::apply_style(app, "gigwright");  // as main does, where the shared look exists
+#endif
 
     gigwright::QtDialogs dialogs;
     gigwright::MersenneRandom random = gigwright::MersenneRandom::from_clock();
