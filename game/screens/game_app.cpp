@@ -11,10 +11,10 @@
 namespace gigwright {
 
 GameApp::GameApp(Random& random, Dialogs& dialogs, QObject* parent)
-    : QObject(parent), game{state, office_model, random, dialogs, messages}, quit_([] {
-          QCoreApplication::quit();
-      }) {
-    title_ = new TitleScreen;
+    : QObject(parent),
+      game{state, office_model, random, dialogs, messages},
+      title_(new TitleScreen),
+      quit_([] { QCoreApplication::quit(); }) {
     messages.set_listener([this] { on_message_posted(); });
     connect(title_, &TitleScreen::newGameRequested, this, &GameApp::on_new_game);
     connect(title_, &TitleScreen::exitRequested, this, &GameApp::end_program);
