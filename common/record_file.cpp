@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/text.h"
@@ -16,93 +14,62 @@
 namespace gigwright {
 
 RecordReader RecordReader::from_file(const std::string& path) {
-    // A folder (or a pipe) in the file's place reads as no records: the stream would throw on
-    // a folder and wait forever on a pipe.
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored)) {
+    // One read of the whole file into its final place. A folder (or a pipe) in the file's place
+    // reads as no records: not blocking on the pipe, and checked on the opened file itself.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         return RecordReader(std::string());
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
         return RecordReader(std::string());
     }
-    try {
-        return RecordReader(std::string(std::istreambuf_iterator<char>(in), {}));
-    } catch (const std::ios_base::failure&) {
-        return RecordReader(std::string());
+    // Read to the size the file has now: a save is replaced by renaming, never grown in place.
+    const auto size = static_cast<std::size_t>(info.st_size);
+    auto data = std::make_unique_for_overwrite<char[]>(size);
+    std::size_t used = 0;
+    while (used < size) {
+        const ssize_t n = ::read(fd, data.get() + used, size - used);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            ::close(fd);
+            return RecordReader(std::string());
+        }
+        if (n == 0) {
+            break;  // shorter than it was a moment ago
+        }
+        used += static_cast<std::size_t>(n);
     }
+    ::close(fd);
+    return RecordReader(std::move(data), used);
 }
 
-const char* RecordReader::take(std::size_t need) {
-    const std::size_t start = position_;
-    if (start >= bytes_.size()) {
-        last_ = ReadStatus::past_end;
-        return nullptr;
+bool RecordReader::read_text(std::string& into) {
+    const auto length = next_text_length();
+    if (!length) {
+        return false;
     }
-    position_ += kRecordSize;
-    // A writer always pads the last record, so a file that ends inside one is damaged even
-    // when the value's own bytes are there.
-    if (start + std::max(need, kRecordSize) > bytes_.size()) {
-        last_ = ReadStatus::cut;
-        damaged_ = true;
-        return nullptr;
+    const char* text = data_.get() + position_ - kRecordSize + 2;
+    // Most texts are plain ASCII, which is the same in both encodings: no conversion needed.
+    if (std::all_of(text, text + *length,
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        into.assign(text, *length);
+    } else {
+        into = latin1_to_utf8(std::string(text, *length));
     }
-    last_ = ReadStatus::ok;
-    return bytes_.data() + start;
+    return true;
 }
-
-namespace {
-std::uint64_t little_endian(const char* p, int count) {
-    std::uint64_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(p[i]);
-    }
-    return value;
-}
-}  // namespace
 
 std::optional<std::string> RecordReader::next_text() {
-    const char* p = take(2);
-    if (!p) {
+    std::string text;
+    if (!read_text(text)) {
         return std::nullopt;
     }
-    const auto length = static_cast<std::size_t>(little_endian(p, 2));
-    if (length > kMaxTextLength) {
-        last_ = ReadStatus::bad_length;
-        damaged_ = true;
-        return std::nullopt;
-    }
-    return latin1_to_utf8(std::string(p + 2, length));
+    return text;
 }
-
-std::optional<std::int16_t> RecordReader::next_int16() {
-    const char* p = take(2);
-    if (!p) {
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(little_endian(p, 2)));
-}
-
-std::optional<std::int32_t> RecordReader::next_int32() {
-    const char* p = take(4);
-    if (!p) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(little_endian(p, 4)));
-}
-
-std::optional<double> RecordReader::next_double() {
-    const char* p = take(8);
-    if (!p) {
-        return std::nullopt;
-    }
-    const std::uint64_t bits = little_endian(p, 8);
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-void RecordReader::skip() { take(0); }
 
 char* RecordWriter::append() {
     bytes_.append(kRecordSize, '\0');
@@ -134,7 +101,7 @@ void RecordWriter::text(const std::string& utf8) {
         return;
     }
     put_little_endian(p, latin1->size(), 2);
-    std::memcpy(p + 2, latin1->data(), latin1->size());
+    std::copy(latin1->begin(), latin1->end(), p + 2);
 }
 
 void RecordWriter::int16(std::int16_t value) {
@@ -178,7 +145,7 @@ std::string write_file_atomically(const std::string& path, const std::string& by
             if (errno == EINTR) {
                 continue;
             }
-            const std::string reason = describe_errno("Cannot write", temporary);
+            std::string reason = describe_errno("Cannot write", temporary);
             ::close(fd);
             ::unlink(temporary.c_str());
             return reason;
@@ -186,18 +153,18 @@ std::string write_file_atomically(const std::string& path, const std::string& by
         written += static_cast<std::size_t>(n);
     }
     if (::fsync(fd) != 0) {
-        const std::string reason = describe_errno("Cannot flush", temporary);
+        std::string reason = describe_errno("Cannot flush", temporary);
         ::close(fd);
         ::unlink(temporary.c_str());
         return reason;
     }
     if (::close(fd) != 0) {
-        const std::string reason = describe_errno("Cannot close", temporary);
+        std::string reason = describe_errno("Cannot close", temporary);
         ::unlink(temporary.c_str());
         return reason;
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string reason = describe_errno("Cannot replace", path);
+        std::string reason = describe_errno("Cannot replace", path);
         ::unlink(temporary.c_str());
         return reason;
     }

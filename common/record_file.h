@@ -3,8 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "platform/text.h"
 
 namespace gigwright {
 
@@ -21,26 +26,96 @@ enum class ReadStatus {
 // file cuts short, or a text whose length does not fit, is reported as damage.
 class RecordReader {
 public:
-    explicit RecordReader(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit RecordReader(const std::string& bytes)
+        : data_(std::make_unique_for_overwrite<char[]>(bytes.size())), size_(bytes.size()) {
+        std::memcpy(data_.get(), bytes.data(), size_);
+    }
 
     // The whole file, or an empty reader when it cannot be read.
     static RecordReader from_file(const std::string& path);
 
     std::optional<std::string> next_text();  // as UTF-8
-    std::optional<std::int16_t> next_int16();
-    std::optional<std::int32_t> next_int32();
-    std::optional<double> next_double();
-    void skip();
+    std::optional<std::int16_t> next_int16() {
+        const char* p = take();
+        return p ? std::optional<std::int16_t>(static_cast<std::int16_t>(unsigned_at(p, 2)))
+                 : std::nullopt;
+    }
+    std::optional<std::int32_t> next_int32() {
+        const char* p = take();
+        return p ? std::optional<std::int32_t>(static_cast<std::int32_t>(unsigned_at(p, 4)))
+                 : std::nullopt;
+    }
+    std::optional<double> next_double() {
+        const char* p = take();
+        if (!p) {
+            return std::nullopt;
+        }
+        const std::uint64_t bits = unsigned_at(p, 8);
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    void skip() { take(); }
+
+    // The next text into `into`, reusing its storage; false (and `into` unchanged) when the
+    // record is missing or damaged.
+    bool read_text(std::string& into);
+
+    // The file's bytes, as read.
+    std::string_view bytes() const { return {data_.get(), size_}; }
 
     ReadStatus last_status() const { return last_; }
     bool damaged() const { return damaged_; }
-    bool at_end() const { return position_ >= bytes_.size(); }
+    bool at_end() const { return position_ >= size_; }
+
+    // The little-endian unsigned value of `count` bytes at `p`.
+    static std::uint64_t unsigned_at(const char* p, int count) {
+        std::uint64_t value = 0;
+        for (int i = count - 1; i >= 0; --i) {
+            value = (value << 8) | static_cast<unsigned char>(p[i]);
+        }
+        return value;
+    }
 
 private:
-    // The bytes of the next record holding `need` bytes of value, or nothing.
-    const char* take(std::size_t need);
+    RecordReader(std::unique_ptr<char[]> data, std::size_t size)
+        : data_(std::move(data)), size_(size) {}
 
-    std::string bytes_;
+    // The next text's length in the file, checked, without the text.
+    std::optional<std::size_t> next_text_length() {
+        const char* p = take();
+        if (!p) {
+            return std::nullopt;
+        }
+        const auto length = static_cast<std::size_t>(unsigned_at(p, 2));
+        if (length > kMaxTextLength) {
+            last_ = ReadStatus::bad_length;
+            damaged_ = true;
+            return std::nullopt;
+        }
+        return length;
+    }
+
+    // The bytes of the next record, or nothing. A writer always pads the last record, so a file
+    // that ends inside one is damaged even when the value's own bytes are there.
+    const char* take() {
+        const std::size_t start = position_;
+        if (start >= size_) {
+            last_ = ReadStatus::past_end;
+            return nullptr;
+        }
+        position_ += kRecordSize;
+        if (start + kRecordSize > size_) {
+            last_ = ReadStatus::cut;
+            damaged_ = true;
+            return nullptr;
+        }
+        last_ = ReadStatus::ok;
+        return data_.get() + start;
+    }
+
+    std::unique_ptr<char[]> data_;  // not zeroed first: the read fills it
+    std::size_t size_ = 0;
     std::size_t position_ = 0;
     ReadStatus last_ = ReadStatus::ok;
     bool damaged_ = false;

@@ -25,17 +25,19 @@ std::optional<std::string> utf8_to_latin1(const std::string& utf8) {
 }
 
 std::string latin1_to_utf8(const std::string& latin1) {
-    std::string out;
-    out.reserve(latin1.size());
+    // At most two bytes a character: size once, fill by index, trim.
+    std::string out(latin1.size() * 2, '\0');
+    std::size_t n = 0;
     for (const char ch : latin1) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            out[n++] = static_cast<char>(c);
         } else {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            out[n++] = static_cast<char>(0xC0 | (c >> 6));
+            out[n++] = static_cast<char>(0x80 | (c & 0x3F));
         }
     }
+    out.resize(n);
     return out;
 }
 

@@ -50,7 +50,7 @@ void click_member(Game& game, int row) {
         return;
     }
     o.sack_enabled = true;
-    o.selected_member = s.member_row_slot[static_cast<std::size_t>(row + 1)];
+    o.selected_member = s.member_row_slot[static_cast<std::size_t>(row) + 1];
     const int slot = o.selected_member;
     const BandMember& m = s.member[slot];
     o.txtage = std::to_string(m.member_age);

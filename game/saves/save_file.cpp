@@ -1,11 +1,15 @@
 // save_file.cpp: the record order of a save, writing it safely and loading it whole or not at all.
 #include "game/saves/save_file.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "game/office/update.h"
 #include "game/state/startup.h"
+#include "platform/text.h"
 
 namespace gigwright {
 
@@ -23,10 +27,12 @@ struct Writer {
     RecordWriter out;
 };
 
+// Reads the file into the state in place: each field whose record is in the file takes the file's
+// value, the others keep theirs.
 struct Reader {
-    explicit Reader(RecordReader file) : in(std::move(file)) {}
+    explicit Reader(RecordReader& file) : in(file) {}
 
-    void text(std::string& field) { take(in.next_text(), field); }
+    void text(std::string& field) { in.read_text(field); }
     void int16(std::int16_t& field) { take(in.next_int16(), field); }
     void int32(std::int32_t& field) { take(in.next_int32(), field); }
     void real(double& field) { take(in.next_double(), field); }
@@ -35,11 +41,11 @@ struct Reader {
     template <typename T>
     static void take(std::optional<T> value, T& field) {
         if (value) {
-            field = std::move(*value);
+            field = *value;
         }
     }
 
-    RecordReader in;
+    RecordReader& in;
 };
 
 // Records 1..759, in the order every save file holds them. `State` is const for writing.
@@ -101,15 +107,106 @@ void walk_records(Io& io, State& s) {
     }
 }
 
-// Values that index the game's tables or feed the calendar: a file that holds others cannot be
-// played, whatever its band name.
-bool runnable(const GameState& s) {
+// What each record of a save holds, and where the values a game needs to run are: worked out
+// once from the record order itself.
+enum class Kind : unsigned char { text, int16, int32, real, reserved };
+
+struct Layout {
+    std::array<Kind, kSaveRecords> kind{};
+    int band_name = -1;
+    int song_count = -1;
+    int applicant_instrument = -1;
+    int promotion_level = -1;
+    int interview_offer = -1;
+    int current_date = -1;
+};
+
+struct LayoutRecorder {
+    void text(const std::string& field) {
+        note(&field == &state.band_name, layout.band_name);
+        add(Kind::text);
+    }
+    void int16(const std::int16_t& field) {
+        note(&field == &state.song_count, layout.song_count);
+        note(&field == &state.applicant_instrument, layout.applicant_instrument);
+        note(&field == &state.promotion_level, layout.promotion_level);
+        note(&field == &state.interview_offer, layout.interview_offer);
+        add(Kind::int16);
+    }
+    void int32(const std::int32_t&) { add(Kind::int32); }
+    void real(const double& field) {
+        note(&field == &state.current_date, layout.current_date);
+        add(Kind::real);
+    }
+    void reserved() { add(Kind::reserved); }
+
+    void note(bool here, int& index) const {
+        if (here) {
+            index = next;
+        }
+    }
+    void add(Kind kind) { layout.kind[static_cast<std::size_t>(next++)] = kind; }
+
+    const GameState& state;
+    Layout& layout;
+    int next = 0;
+};
+
+const Layout& save_layout() {
+    static const Layout layout = [] {
+        Layout made;
+        const GameState state;
+        LayoutRecorder recorder{state, made};
+        walk_records(recorder, state);
+        return made;
+    }();
+    return layout;
+}
+
+std::int16_t int16_at(std::string_view bytes, int record) {
+    return static_cast<std::int16_t>(RecordReader::unsigned_at(
+        bytes.data() + static_cast<std::size_t>(record) * kRecordSize, 2));
+}
+
+// Whether loading `bytes` over `running` gives a game that can be played, decided before
+// anything is changed and without reading a single text: no record is cut short, no text is
+// longer than its record, there is a band name, and the values that index the game's tables or
+// feed the calendar are in range (the file's, or the running game's where the file has none).
+bool usable(std::string_view bytes, const GameState& running) {
+    const Layout& layout = save_layout();
+    const int whole = static_cast<int>(bytes.size() / kRecordSize);
+    // A record the order reaches but the file ends inside: damage, as the reader would find.
+    if (bytes.size() % kRecordSize != 0 && whole < kSaveRecords) {
+        return false;
+    }
+    const int present = std::min(whole, kSaveRecords);
+    for (int r = 0; r < present; ++r) {
+        if (layout.kind[static_cast<std::size_t>(r)] == Kind::text &&
+            static_cast<std::uint16_t>(int16_at(bytes, r)) > kMaxTextLength) {
+            return false;
+        }
+    }
+    const auto value = [&](int record, std::int16_t running_value) {
+        return record < present ? int16_at(bytes, record) : running_value;
+    };
+    if (layout.band_name >= present || int16_at(bytes, layout.band_name) == 0) {
+        return false;
+    }
+    const int song_count = value(layout.song_count, running.song_count);
+    const int instrument = value(layout.applicant_instrument, running.applicant_instrument);
+    const int promotion = value(layout.promotion_level, running.promotion_level);
+    const int interview = value(layout.interview_offer, running.interview_offer);
+    double date = running.current_date;
+    if (layout.current_date < present) {
+        const std::uint64_t bits = RecordReader::unsigned_at(
+            bytes.data() + static_cast<std::size_t>(layout.current_date) * kRecordSize, 8);
+        std::memcpy(&date, &bits, sizeof date);
+    }
     const double first_day = make_date(100, 1, 1);
     const double last_day = make_date(9999, 12, 31);
-    return s.song_count >= 0 && s.song_count <= kSongs && s.applicant_instrument >= 0 &&
-           s.applicant_instrument <= kSlots && s.promotion_level >= 0 && s.promotion_level <= 4 &&
-           s.interview_offer >= 0 && s.interview_offer <= 2 && std::isfinite(s.current_date) &&
-           s.current_date >= first_day && s.current_date <= last_day;
+    return song_count >= 0 && song_count <= kSongs && instrument >= 0 && instrument <= kSlots &&
+           promotion >= 0 && promotion <= 4 && interview >= 0 && interview <= 2 &&
+           std::isfinite(date) && date >= first_day && date <= last_day;
 }
 
 // The values a save does not hold go back to their start values, so that nothing of the game
@@ -172,10 +269,12 @@ std::string encode_save(const GameState& state, std::string& error) {
 }
 
 bool decode_save(RecordReader file, GameState& into) {
-    Reader reader(std::move(file));
-    into.band_name.clear();  // a file without a first record supplies no band name
+    if (!usable(file.bytes(), into)) {
+        return false;
+    }
+    Reader reader(file);
     walk_records(reader, into);
-    return !reader.in.damaged() && !into.band_name.empty() && runnable(into);
+    return !file.damaged();  // never, after the check above; kept as the reader's own word
 }
 
 std::string save_game(Game& game, int slot, const std::string& directory) {
@@ -195,13 +294,15 @@ bool load_game(Game& game, int slot, const std::string& directory) {
         return false;
     }
     const std::string path = slot_path(slot, directory);
-    create_if_missing(path);  // as opening a record file always has
-    GameState loaded = game.state;
-    if (!decode_save(RecordReader::from_file(path), loaded)) {
+    RecordReader file = RecordReader::from_file(path);
+    if (file.at_end()) {
+        create_if_missing(path);  // as opening a record file always has
+    }
+    // Nothing changes unless the whole file can be used.
+    if (!decode_save(std::move(file), game.state)) {
         return false;
     }
-    reset_unsaved(loaded);
-    game.state = std::move(loaded);
+    reset_unsaved(game.state);
     reset_office(game.office, game.state);
     update(game);
     listupdate(game);

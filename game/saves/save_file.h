@@ -21,10 +21,10 @@ inline const std::string kNotValidSave = "This file is not valid or does not exi
 // Latin-1) `error` names it, and the image must not be written.
 std::string encode_save(const GameState& state, std::string& error);
 
-// Reads a save file into `into`, normally a copy of the running state: each field whose record
-// is in the file takes the file's value, the others keep theirs. False when the file is damaged
-// (a record cut short, a text longer than its record), holds no band name, or holds a value the
-// game cannot run with; `into` is then partly overwritten and must be thrown away.
+// Reads a save file into `into`, the running state: each field whose record is in the file takes
+// the file's value, the others keep theirs. False when the file is damaged (a record cut short,
+// a text longer than its record), holds no band name, or holds a value the game cannot run with;
+// `into` is then unchanged (the file is checked whole before any field is set).
 bool decode_save(RecordReader file, GameState& into);
 
 // Writes slot 0..3 (slot_file_name) in `directory`, beside the slot under another name and then

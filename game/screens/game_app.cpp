@@ -2,6 +2,8 @@
 #include "game/screens/game_app.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 
 #include "game/office/update.h"
 #include "game/state/startup.h"
@@ -9,27 +11,66 @@
 namespace gigwright {
 
 GameApp::GameApp(Random& random, Dialogs& dialogs, QObject* parent)
-    : QObject(parent), game{state, office_model, random, dialogs, messages} {
-    quit_ = [] { QCoreApplication::quit(); };
+    : QObject(parent),
+      game{state, office_model, random, dialogs, messages},
+      title_(new TitleScreen),
+      quit_([] { QCoreApplication::quit(); }) {
+    messages.set_listener([this] { on_message_posted(); });
+    connect(title_, &TitleScreen::newGameRequested, this, &GameApp::on_new_game);
+    connect(title_, &TitleScreen::exitRequested, this, &GameApp::end_program);
+    connect(title_, &TitleScreen::loadRequested, this,
+            [this] { open_save(SaveScreen::Mode::load); });
+    // The other screens are built once the title has been painted: the player sees the title
+    // without waiting for screens that are not shown yet.
+    title_->installEventFilter(this);
+}
+
+void GameApp::build_screens() {
+    if (main_) {
+        return;
+    }
     main_ = new MainScreen(game);
-    title_ = new TitleScreen;
     message_window_ = new MessageWindow(messages);
     gig_ = new GigScreen(game, gig_booking);
     newspaper_ = new NewspaperScreen(newspaper_model);
 
-    messages.set_listener([this] { on_message_posted(); });
     connect(message_window_, &MessageWindow::allRead, this, &GameApp::on_all_read);
-    connect(title_, &TitleScreen::newGameRequested, this, &GameApp::on_new_game);
-    connect(title_, &TitleScreen::exitRequested, this, &GameApp::end_program);
     connect(main_, &MainScreen::quitRequested, this, &GameApp::end_program);
     connect(main_, &MainScreen::gigRequested, this, &GameApp::on_gig_requested);
     connect(gig_, &GigScreen::backRequested, this, &GameApp::on_gig_left);
     connect(gig_, &GigScreen::gigPlayed, this, &GameApp::on_gig_played);
     connect(newspaper_, &NewspaperScreen::closed, this, &GameApp::on_newspaper_closed);
-    connect(title_, &TitleScreen::loadRequested, this,
-            [this] { open_save(SaveScreen::Mode::load); });
     connect(main_, &MainScreen::saveRequested, this, [this] { open_save(SaveScreen::Mode::save); });
     connect(main_, &MainScreen::chartRequested, this, &GameApp::open_chart);
+    main_->hide();
+    main_->render();
+}
+
+bool GameApp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == title_ && event->type() == QEvent::Paint && !main_) {
+        QTimer::singleShot(0, this, &GameApp::build_screens);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+MainScreen* GameApp::office() {
+    build_screens();
+    return main_;
+}
+
+MessageWindow* GameApp::message_window() {
+    build_screens();
+    return message_window_;
+}
+
+GigScreen* GameApp::gig() {
+    build_screens();
+    return gig_;
+}
+
+NewspaperScreen* GameApp::newspaper() {
+    build_screens();
+    return newspaper_;
 }
 
 GameApp::~GameApp() {
@@ -44,11 +85,12 @@ GameApp::~GameApp() {
 }
 
 void GameApp::start(const std::string& bands_path) {
-    main_->hide();
     read_slot_band_names(state);
     title_->show();
     start_up(game, bands_path);
-    main_->render();
+    if (main_) {
+        main_->render();
+    }
 }
 
 void GameApp::on_new_game() {
@@ -58,6 +100,7 @@ void GameApp::on_new_game() {
 }
 
 void GameApp::show_office() {
+    build_screens();
     main_->render();
     main_->show();
     title_->leaving_ = true;
@@ -69,6 +112,7 @@ void GameApp::open_save(SaveScreen::Mode mode) {
     save_ = new SaveScreen(game, mode);
     connect(save_, &SaveScreen::backRequested, this, &GameApp::close_save);
     connect(save_, &SaveScreen::saved, this, [this] {
+        build_screens();
         main_->render();
         main_->show();
         close_save();
@@ -104,6 +148,7 @@ void GameApp::open_chart() {
 }
 
 void GameApp::on_message_posted() {
+    build_screens();
     // Every message disables the office until the last one has been read.
     main_->setEnabled(false);
     if (!message_window_->isVisible()) {
@@ -154,9 +199,11 @@ void GameApp::end_program() {
         chart_->close();
     }
     title_->leaving_ = true;
-    message_window_->hide();
     title_->hide();
-    main_->hide();
+    if (main_) {
+        message_window_->hide();
+        main_->hide();
+    }
     quit_();
 }
 

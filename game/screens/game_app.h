@@ -29,10 +29,11 @@ public:
     void start(const std::string& bands_path = "bands.dat");
 
     TitleScreen* title() const { return title_; }
-    MainScreen* office() const { return main_; }
-    MessageWindow* message_window() const { return message_window_; }
-    GigScreen* gig() const { return gig_; }
-    NewspaperScreen* newspaper() const { return newspaper_; }
+    // The screens behind the title, built on first use if the title has not been painted yet.
+    MainScreen* office();
+    MessageWindow* message_window();
+    GigScreen* gig();
+    NewspaperScreen* newspaper();
     SaveScreen* save_screen() const { return save_; }  // while open
     ChartScreen* chart() const { return chart_; }      // while open
 
@@ -46,7 +47,11 @@ public:
     GigBooking gig_booking;
     Newspaper newspaper_model;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void build_screens();
     void on_new_game();
     void show_office();
     void open_save(SaveScreen::Mode mode);

@@ -1,7 +1,6 @@
 // rivals.cpp: rival advertising, popularity, sales, wear and replacement tracks.
 #include "game/turn/rivals.h"
 
-#include <cmath>
 #include <vector>
 
 #include "platform/int16.h"
@@ -87,9 +86,9 @@ void move_rival(Game& game, int k) {
     // Divided first, in double precision, as the sales have always been computed. A strength
     // that is already spent (only from a hand-made bands.dat or save) sells nothing rather than
     // a negative number of copies.
-    const double sales =
-        std::floor(static_cast<double>(e.chart_advertising) / 100.0 * e.chart_track_strength);
-    e.chart_sales = sales > 0 ? saturate32(static_cast<long long>(sales)) : 0;
+    // Below 1 the floor is 0 or negative and sells nothing; from 1 up truncation is the floor.
+    const double sales = static_cast<double>(e.chart_advertising) / 100.0 * e.chart_track_strength;
+    e.chart_sales = sales >= 1 ? saturate32(static_cast<long long>(sales)) : 0;
 
     add16(e.chart_track_strength, -r.uniform(1, 100));
     if (e.chart_track_strength <= 0) {

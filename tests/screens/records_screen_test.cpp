@@ -55,7 +55,7 @@ struct RecordsScreen : ::testing::Test {
         MessageWindow* window = app.message_window();
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(office()->isEnabled());
-        const std::string text = window->findChild<QLabel*>("thetxt")->text().toStdString();
+        std::string text = window->findChild<QLabel*>("thetxt")->text().toStdString();
         window->findChild<QPushButton*>("command1")->click();
         return text;
     }

@@ -23,7 +23,7 @@ struct RecordsFixture : GameFixture {
         for (int i = 1; i <= 3; ++i) {
             state.song[i].song_title = titles[i - 1];
             state.song[i].song_quality = qualities[i - 1];
-            office.songlist.push_back(titles[i - 1]);
+            office.songlist.emplace_back(titles[i - 1]);
         }
         state.song_count = 3;
         state.songs_written = 3;

@@ -1,4 +1,5 @@
 // save_file_test.cpp: the save file's bytes, the round trip, failed loads and safe saving.
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
