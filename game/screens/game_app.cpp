@@ -14,6 +14,7 @@ GameApp::GameApp(Random& random, Dialogs& dialogs, QObject* parent)
     : QObject(parent),
       game{state, office_model, random, dialogs, messages},
       title_(new TitleScreen),
+      title_watched_(title_),
       quit_([] { QCoreApplication::quit(); }) {
     messages.set_listener([this] { on_message_posted(); });
     connect(title_, &TitleScreen::newGameRequested, this, &GameApp::on_new_game);
@@ -47,8 +48,13 @@ void GameApp::build_screens() {
 }
 
 bool GameApp::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == title_ && event->type() == QEvent::Paint && !main_) {
-        QTimer::singleShot(0, this, &GameApp::build_screens);
+    // Compared as plain objects: the title may be half destroyed when its last events pass.
+    if (event->type() == QEvent::Paint && watched == static_cast<QObject*>(title_watched_)) {
+        watched->removeEventFilter(this);
+        title_watched_ = nullptr;
+        if (!main_) {
+            QTimer::singleShot(0, this, &GameApp::build_screens);
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -75,6 +81,9 @@ NewspaperScreen* GameApp::newspaper() {
 
 GameApp::~GameApp() {
     messages.set_listener(nullptr);
+    if (title_watched_) {
+        title_watched_->removeEventFilter(this);
+    }
     delete save_;
     delete chart_;
     delete message_window_;

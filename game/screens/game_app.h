@@ -66,6 +66,7 @@ private:
     void on_newspaper_closed();
 
     QPointer<TitleScreen> title_;
+    QWidget* title_watched_ = nullptr;  // until its first paint
     QPointer<MainScreen> main_;
     QPointer<MessageWindow> message_window_;
     QPointer<GigScreen> gig_;

@@ -1,0 +1,50 @@
+// startup_screens_test.cpp: the title comes up alone; the screens behind it are built once it has
+// been painted, and at once whenever something needs them sooner.
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "game/screens/game_app.h"
+#include "tests/support/scripted.h"
+
+namespace gigwright {
+namespace {
+
+int top_level_windows() {
+    return static_cast<int>(QApplication::topLevelWidgets().size());
+}
+
+TEST(StartupScreens, TheOtherScreensAreBuiltAfterTheTitlesFirstPaint) {
+    testing::TempDir dir;
+    MersenneRandom random;
+    testing::ScriptedDialogs dialogs;
+    const int before = top_level_windows();
+    GameApp app{random, dialogs};
+    app.start(dir.file("bands.dat"));
+    EXPECT_EQ(top_level_windows(), before + 1);  // the title alone
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.title()));
+    QTest::qWait(50);                            // the paint, then the build it schedules
+    EXPECT_GE(top_level_windows(), before + 5);  // office, messages, gig and newspaper too
+    EXPECT_FALSE(app.office()->isVisible());
+    EXPECT_TRUE(app.title()->isVisible());
+}
+
+TEST(StartupScreens, AScreenAskedForBeforeThePaintIsBuiltThenAndOnlyOnce) {
+    testing::TempDir dir;
+    MersenneRandom random;
+    testing::ScriptedDialogs dialogs;
+    GameApp app{random, dialogs};
+    app.start(dir.file("bands.dat"));
+    MainScreen* office = app.office();
+    ASSERT_NE(office, nullptr);
+    EXPECT_FALSE(office->isVisible());
+    EXPECT_EQ(app.office(), office);  // built once
+    EXPECT_NE(app.message_window(), nullptr);
+    EXPECT_NE(app.gig(), nullptr);
+    EXPECT_NE(app.newspaper(), nullptr);
+}
+
+}  // namespace
+}  // namespace gigwright
