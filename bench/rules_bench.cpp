@@ -182,6 +182,26 @@ void BM_FloorWriteFsyncRename(benchmark::State& bench) {
     }
 }
 
+// The same, and the folder flushed after the rename as the game's save does, so that the new
+// name itself survives a power cut.
+void BM_FloorWithFolderFlush(benchmark::State& bench) {
+    const std::string bytes(kSaveBytes, 'x');
+    for (auto _ : bench) {
+        const int fd = ::open("floor.tmp", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 ||
+            ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename("floor.tmp", "floor.gws") != 0) {
+            bench.SkipWithError("the plain write failed");
+            break;
+        }
+        const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir < 0 || ::fsync(dir) != 0 || ::close(dir) != 0) {
+            bench.SkipWithError("the folder flush failed");
+            break;
+        }
+    }
+}
+
 void BM_Load(benchmark::State& bench) {
     FullGame full;
     if (!save_game(full.game, 1, ".").empty()) {
@@ -285,6 +305,11 @@ BENCHMARK(BM_FloorWriteFsyncRename)
     ->UseRealTime()
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FloorWithFolderFlush)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Load)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime()
@@ -333,7 +358,7 @@ public:
 
 private:
     inline static const std::set<std::string> kWallClock = {
-        "BM_Save",      "BM_FloorWriteFsyncRename", "BM_Load",
+        "BM_Save",      "BM_FloorWriteFsyncRename", "BM_FloorWithFolderFlush", "BM_Load",
         "BM_FloorRead", "BM_InitialiseData",        "BM_FloorReadBandsDat"};
 };
 
@@ -350,6 +375,8 @@ constexpr Line kLines[] = {
     {"weekly turn (full band, contract, 20 singles, 51 rivals)", "BM_WeeklyTurn",
      "BM_FloorTurnDraws", "its random draws alone", 0, 5},
     {"save (97,152 bytes)", "BM_Save", "BM_FloorWriteFsyncRename", "write+fsync+rename", 1.5, 0},
+    {"save, against the floor with the folder flushed too", "BM_Save", "BM_FloorWithFolderFlush",
+     "write+fsync+rename+fsync of the folder", 0, 0},
     {"load (97,152 bytes)", "BM_Load", "BM_FloorRead", "open+read", 2.0, 0},
     {"chart ranking (70 entries)", "BM_RankChart", "BM_FloorSort70", "sort of 70 pairs", 0, 0},
     {"start-up initialisation", "BM_InitialiseData", "BM_FloorReadBandsDat", "read of bands.dat", 0,

@@ -125,6 +125,9 @@ private:
 // or a character outside Latin-1) marks the image as failed, naming the problem.
 class RecordWriter {
 public:
+    // Room for `records` records at once, so that a known size is built without regrowing.
+    void reserve(std::size_t records) { bytes_.reserve(records * kRecordSize); }
+
     void text(const std::string& utf8);
     void int16(std::int16_t value);
     void int32(std::int32_t value);

@@ -263,6 +263,7 @@ bool valid_slot(int slot) {
 
 std::string encode_save(const GameState& state, std::string& error) {
     Writer writer;
+    writer.out.reserve(kSaveRecords);
     walk_records(writer, state);
     error = writer.out.error();
     return writer.out.bytes();
