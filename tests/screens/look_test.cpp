@@ -21,21 +21,13 @@
 #include "game/screens/game_app.h"
 #include "game/screens/style.h"
 #include "game/state/startup.h"
+#include "tests/support/find.h"
 #include "tests/support/scripted.h"
 
 namespace gigwright {
 namespace {
 
-template <typename T = QWidget>
-T* find(QWidget* screen, const char* name) {
-    EXPECT_NE(screen, nullptr) << "no screen to find " << name << " in";
-    if (!screen) {
-        return nullptr;
-    }
-    T* widget = screen->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
+using testing::find;
 
 // Shows the window and makes it the active one, so that its keys reach it as a player's would.
 void bring_up(QWidget* window) {

@@ -10,17 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "game/screens/game_app.h"
+#include "tests/support/find.h"
 #include "tests/support/scripted.h"
 
 namespace gigwright {
 namespace {
 
-template <typename T = QWidget>
-T* find(QWidget* screen, const char* name) {
-    T* widget = screen->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
+using testing::find;
 
 QString text_of(QWidget* screen, const char* name) { return find<QLabel>(screen, name)->text(); }
 

@@ -13,21 +13,13 @@
 
 #include "game/office/update.h"
 #include "game/screens/game_app.h"
+#include "tests/support/find.h"
 #include "tests/support/scripted.h"
 
 namespace gigwright {
 namespace {
 
-template <typename T = QWidget>
-T* find(QWidget* screen, const char* name) {
-    EXPECT_NE(screen, nullptr) << "no screen to find " << name << " in";
-    if (!screen) {
-        return nullptr;
-    }
-    T* widget = screen->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
+using testing::find;
 
 QString text_of(QWidget* screen, const char* name) {
     return find<QLabel>(screen, name)->text();
