@@ -4,48 +4,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <random>
+#include <thread>
+#include <utility>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/text.h"
 
 namespace gigwright {
-
-RecordReader RecordReader::from_file(const std::string& path) {
-    // One read of the whole file into its final place. A folder (or a pipe) in the file's place
-    // reads as no records: not blocking on the pipe, and checked on the opened file itself.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return RecordReader(std::string());
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return RecordReader(std::string());
-    }
-    // Read to the size the file has now: a save is replaced by renaming, never grown in place.
-    const auto size = static_cast<std::size_t>(info.st_size);
-    auto data = std::make_unique_for_overwrite<char[]>(size);
-    std::size_t used = 0;
-    while (used < size) {
-        const ssize_t n = ::read(fd, data.get() + used, size - used);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            ::close(fd);
-            return RecordReader(std::string());
-        }
-        if (n == 0) {
-            break;  // shorter than it was a moment ago
-        }
-        used += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    return RecordReader(std::move(data), used);
-}
 
 bool RecordReader::read_text(std::string& into) {
     const auto length = next_text_length();
@@ -119,9 +91,139 @@ void RecordWriter::real(double value) {
 }
 
 namespace {
-std::string describe_errno(const std::string& what, const std::string& path) {
-    return what + " " + path + ": " + std::strerror(errno);
+
+std::string describe_errno(const std::string& what, const std::string& path, int error) {
+    return what + " " + path + ": " + std::strerror(error);
 }
+
+std::string cannot_read(const std::string& path, int error) {
+    return path + " cannot be read: " + std::strerror(error) + ".";
+}
+
+// Why something that is not a regular file is not read, or empty for a regular file.
+std::string not_a_file(const std::string& path, mode_t mode) {
+    if (S_ISREG(mode)) {
+        return {};
+    }
+    if (S_ISLNK(mode)) {
+        return path + " is a link to another file. Only a file kept in the folder itself is read.";
+    }
+    if (S_ISDIR(mode)) {
+        return path + " is a folder, not a file.";
+    }
+    if (S_ISFIFO(mode)) {
+        return path + " is a named pipe, not a file.";
+    }
+    return path + " is a device or a socket, not a file.";
+}
+
+FileRead refused(std::string reason) {
+    FileRead result;
+    result.state = FileState::refused;
+    result.reason = std::move(reason);
+    return result;
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        close();
+        fd_ = std::exchange(other.fd_, -1);
+        return *this;
+    }
+    ~Descriptor() { close(); }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now and says whether the close succeeded.
+    bool close() {
+        const int fd = std::exchange(fd_, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+FileRead read_record_file(const std::string& path, std::size_t max_records,
+                          const std::string& noun) {
+    // Look before opening: opening a device or a pipe can itself do something, or wait.
+    struct stat seen {};
+    if (::lstat(path.c_str(), &seen) != 0) {
+        if (errno == ENOENT) {
+            FileRead missing;
+            missing.reason = path + " does not exist.";
+            return missing;
+        }
+        return refused(cannot_read(path, errno));
+    }
+    if (std::string why = not_a_file(path, seen.st_mode); !why.empty()) {
+        return refused(std::move(why));
+    }
+    const std::size_t most = max_records * kRecordSize;
+    const auto too_large = [&](std::uint64_t size) {
+        return refused(path + " is too large for " + noun + ": it holds " + std::to_string(size) +
+                       " bytes, and " + noun + " holds at most " + std::to_string(most) + ".");
+    };
+    if (static_cast<std::uint64_t>(seen.st_size) > most) {
+        return too_large(static_cast<std::uint64_t>(seen.st_size));
+    }
+    // Whatever may have been put in its place since: never wait, never follow a link, and check
+    // the opened file itself.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY));
+    if (!fd.valid()) {
+        if (errno == ELOOP) {
+            return refused(not_a_file(path, S_IFLNK));
+        }
+        if (errno == ENOENT) {
+            FileRead missing;
+            missing.reason = path + " does not exist.";
+            return missing;
+        }
+        return refused(cannot_read(path, errno));
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        return refused(cannot_read(path, errno));
+    }
+    if (std::string why = not_a_file(path, info.st_mode); !why.empty()) {
+        return refused(std::move(why));
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > most) {
+        return too_large(static_cast<std::uint64_t>(info.st_size));
+    }
+    // One byte more than a valid file holds: a file that grew since is seen to be too large
+    // without reading the rest of it.
+    const std::size_t room = static_cast<std::size_t>(info.st_size) + 1;
+    auto data = std::make_unique_for_overwrite<char[]>(room);
+    std::size_t used = 0;
+    while (used < room) {
+        const ssize_t n = ::read(fd.get(), data.get() + used, room - used);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return refused(cannot_read(path, errno));
+        }
+        if (n == 0) {
+            break;
+        }
+        used += static_cast<std::size_t>(n);
+    }
+    if (used > most) {
+        return too_large(used);
+    }
+    FileRead result;
+    result.state = FileState::read;
+    result.records = RecordReader(std::move(data), used);
+    return result;
+}
+
+namespace {
 
 std::string directory_of(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -130,58 +232,156 @@ std::string directory_of(const std::string& path) {
     }
     return slash == 0 ? "/" : path.substr(0, slash);
 }
+
+std::string name_of(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string random_suffix() {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static thread_local std::mt19937_64 engine{std::random_device{}()};
+    std::string suffix(8, 'x');
+    for (char& c : suffix) {
+        c = kLetters[engine() % (sizeof kLetters - 1)];
+    }
+    return suffix;
+}
+
+std::string temporary_name(const std::string& name, const std::string& suffix) {
+    return "." + name + "." + suffix + ".tmp";
+}
+
+// Holds the folder's advisory lock for as long as it lives.
+class FolderLock {
+public:
+    // Empty `error` when held.
+    FolderLock(int folder, const std::string& folder_path, std::chrono::milliseconds wait,
+               const std::string& target, std::string& error)
+        : fd_(::openat(folder, kLockFileName,
+                       O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644)) {
+        const std::string lock_path = folder_path + "/" + kLockFileName;
+        struct stat info {};
+        if (!fd_.valid() || ::fstat(fd_.get(), &info) != 0) {
+            error = describe_errno("Cannot lock", lock_path, errno);
+            return;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            error = "Cannot lock " + lock_path + ": it is not a plain file.";
+            return;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                error = describe_errno("Cannot lock", lock_path, errno);
+                return;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                error = target +
+                        " is busy: another copy of the program is saving in the same folder. "
+                        "Nothing was written; try again in a moment.";
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+private:
+    Descriptor fd_;  // closing it releases the lock
+};
+
+// Removes the temporary files of `name` that a writer which died left behind. Only called under
+// the lock, when no live writer can own one. unlinkat removes a link itself, never its target.
+void remove_leftovers(int folder, const std::string& name) {
+    const int copy = ::dup(folder);
+    DIR* listing = copy >= 0 ? ::fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0) {
+            ::close(copy);
+        }
+        return;
+    }
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (is_temporary_for(name, entry->d_name)) {
+            leftovers.emplace_back(entry->d_name);
+        }
+    }
+    ::closedir(listing);
+    for (const std::string& leftover : leftovers) {
+        ::unlinkat(folder, leftover.c_str(), 0);
+    }
+}
+
 }  // namespace
 
-std::string write_file_atomically(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return describe_errno("Cannot create", temporary);
+bool is_temporary_for(const std::string& path, const std::string& name) {
+    const std::string prefix = "." + name_of(path) + ".";
+    const std::string ending = ".tmp";
+    return name.size() > prefix.size() + ending.size() && name.starts_with(prefix) &&
+           name.ends_with(ending);
+}
+
+std::string write_file_atomically(const std::string& path, const std::string& bytes,
+                                  const WriteOptions& options) {
+    const std::string folder_path = directory_of(path);
+    const std::string name = name_of(path);
+    Descriptor folder(::open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) {
+        return describe_errno("Cannot open the folder", folder_path, errno);
     }
+    std::string error;
+    const FolderLock lock(folder.get(), folder_path, options.lock_wait, path, error);
+    if (!error.empty()) {
+        return error;
+    }
+    remove_leftovers(folder.get(), name);
+
+    // A new name each time, created here and now: nothing planted at it can be written through.
+    std::string temporary;
+    Descriptor fd(-1);
+    for (int attempt = 0; attempt < 100 && !fd.valid(); ++attempt) {
+        temporary = temporary_name(
+            name, options.temporary_suffix ? options.temporary_suffix() : random_suffix());
+        fd = Descriptor(::openat(folder.get(), temporary.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (!fd.valid() && errno != EEXIST) {
+            return describe_errno("Cannot create", folder_path + "/" + temporary, errno);
+        }
+    }
+    if (!fd.valid()) {
+        return "Cannot create a temporary file beside " + path + ": every name tried was taken.";
+    }
+    const std::string temporary_path = folder_path + "/" + temporary;
+    const auto fail = [&](const char* what, const std::string& which) {
+        std::string reason = describe_errno(what, which, errno);
+        fd.close();
+        ::unlinkat(folder.get(), temporary.c_str(), 0);
+        return reason;
+    };
     std::size_t written = 0;
     while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            std::string reason = describe_errno("Cannot write", temporary);
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return reason;
+            return fail("Cannot write", temporary_path);
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        std::string reason = describe_errno("Cannot flush", temporary);
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return reason;
+    if (::fsync(fd.get()) != 0) {
+        return fail("Cannot flush", temporary_path);
     }
-    if (::close(fd) != 0) {
-        std::string reason = describe_errno("Cannot close", temporary);
-        ::unlink(temporary.c_str());
-        return reason;
+    if (!fd.close()) {
+        return fail("Cannot close", temporary_path);
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::string reason = describe_errno("Cannot replace", path);
-        ::unlink(temporary.c_str());
-        return reason;
+    if (::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0) {
+        return fail("Cannot replace", path);
     }
     // Make the rename itself durable.
-    const int dir = ::open(directory_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    ::fsync(folder.get());
     return {};
-}
-
-void create_if_missing(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-        ::close(fd);
-    }
 }
 
 }  // namespace gigwright

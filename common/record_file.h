@@ -2,8 +2,10 @@
 // hold them: texts as a 2-byte length and Latin-1 bytes, little-endian integers, IEEE doubles.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,9 +32,9 @@ public:
         : data_(std::make_unique_for_overwrite<char[]>(bytes.size())), size_(bytes.size()) {
         std::memcpy(data_.get(), bytes.data(), size_);
     }
-
-    // The whole file, or an empty reader when it cannot be read.
-    static RecordReader from_file(const std::string& path);
+    // Takes over the first `size` bytes of `data`, as a file read left them.
+    RecordReader(std::unique_ptr<char[]> data, std::size_t size)
+        : data_(std::move(data)), size_(size) {}
 
     std::optional<std::string> next_text();  // as UTF-8
     std::optional<std::int16_t> next_int16() {
@@ -78,8 +80,6 @@ public:
     }
 
 private:
-    RecordReader(std::unique_ptr<char[]> data, std::size_t size)
-        : data_(std::move(data)), size_(size) {}
 
     // The next text's length in the file, checked, without the text.
     std::optional<std::size_t> next_text_length() {
@@ -145,12 +145,48 @@ private:
     std::string error_;
 };
 
-// Writes the bytes beside `path` under another name, flushes them to disk and renames them over
-// `path`, so that a failure at any point leaves the previous file whole. Returns an empty text on
-// success, otherwise the reason.
-std::string write_file_atomically(const std::string& path, const std::string& bytes);
+// What looking for a record file found: the file was read, there is no such file, or something
+// is in its place that is not read (a folder, a pipe, a link, a file too large, one that cannot
+// be read), with the reason.
+enum class FileState { read, missing, refused };
 
-// Creates `path` empty when it does not exist, as opening a record file does.
-void create_if_missing(const std::string& path);
+struct FileRead {
+    FileState state = FileState::missing;
+    std::string reason;  // names the file and says why; empty only when read
+    RecordReader records{std::string()};
+
+    bool read() const { return state == FileState::read; }
+};
+
+// Reads the record file at `path` without ever waiting on it or following a link: only a regular
+// file is opened, and only when it holds at most `max_records` records (`noun` names what such a
+// file is in the refusal, "a save"); nothing is created or changed. A file that cannot be read
+// for any reason but its absence is refused, never treated as missing.
+FileRead read_record_file(const std::string& path, std::size_t max_records,
+                          const std::string& noun);
+
+// The advisory lock that every writer in a folder holds while it writes there.
+constexpr const char* kLockFileName = ".gigwright.lock";
+
+// How a write waits for the folder's lock, and where its temporary names come from.
+struct WriteOptions {
+    std::chrono::milliseconds lock_wait{3000};
+    // The random part of each temporary name tried; tests replace it to plant files in the way.
+    std::function<std::string()> temporary_suffix;
+};
+
+// Writes `bytes` as the file `path`, so that every reader, and a crash at any moment, sees the
+// old complete file or the new one: under the folder's lock, the bytes go to a new temporary
+// file beside `path` (created exclusively, never through a link), are flushed to disk and renamed
+// over `path` (which replaces a link there rather than writing through it), and the folder is
+// flushed. Temporary files left by a writer that died are removed first. Returns an empty text on
+// success, otherwise the reason; a writer that cannot get the lock within `lock_wait` is told the
+// file is busy, and nothing is written.
+std::string write_file_atomically(const std::string& path, const std::string& bytes,
+                                  const WriteOptions& options = {});
+
+// The temporary names write_file_atomically uses beside `path`: "." + file name + "." + suffix
+// + ".tmp"; whether `name` (a name in the same folder) is one of them.
+bool is_temporary_for(const std::string& path, const std::string& name);
 
 }  // namespace gigwright

@@ -14,9 +14,15 @@ void keep_if_read(T& field, const std::optional<T>& value) {
 }
 }  // namespace
 
-bool read_rival_bands(const std::string& path, std::vector<RivalBand>& bands) {
-    create_if_missing(path);
-    RecordReader reader = RecordReader::from_file(path);
+BandsRead read_rival_bands(const std::string& path, std::vector<RivalBand>& bands) {
+    FileRead file = read_record_file(path, kMaxBandRecords, "a rival bands file");
+    BandsRead result;
+    result.state = file.state;
+    result.reason = file.reason;
+    if (!file.read()) {
+        return result;
+    }
+    RecordReader& reader = file.records;
     for (RivalBand& band : bands) {
         keep_if_read(band.rival_band_name, reader.next_text());
         keep_if_read(band.rival_band_popularity, reader.next_int16());
@@ -24,7 +30,12 @@ bool read_rival_bands(const std::string& path, std::vector<RivalBand>& bands) {
         keep_if_read(band.rival_track_popularity, reader.next_int16());
         keep_if_read(band.rival_advertising, reader.next_int16());
     }
-    return reader.damaged();
+    result.damaged = reader.damaged();
+    const std::size_t used = bands.size() * kRecordsPerBand * kRecordSize;
+    if (reader.bytes().size() > used) {
+        result.beyond = std::string(reader.bytes().substr(used));
+    }
+    return result;
 }
 
 std::string encode_rival_bands(const std::vector<RivalBand>& bands, std::string& error) {
@@ -40,9 +51,10 @@ std::string encode_rival_bands(const std::vector<RivalBand>& bands, std::string&
     return writer.bytes();
 }
 
-std::string write_rival_bands(const std::string& path, const std::vector<RivalBand>& bands) {
+std::string write_rival_bands(const std::string& path, const std::vector<RivalBand>& bands,
+                              const std::string& beyond) {
     std::string error;
-    const std::string bytes = encode_rival_bands(bands, error);
+    const std::string bytes = encode_rival_bands(bands, error) + beyond;
     if (!error.empty()) {
         return error;
     }

@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include "editor/core/words.h"
 #include "platform/int16.h"
 #include "platform/text.h"
@@ -158,11 +160,19 @@ std::vector<RivalBand> Editor::bands() const {
 void open(Editor& editor, Dialogs& dialogs, const std::string& path) {
     editor.rival_bands.fill(new_band());
     editor.theCounter = 1;
+    editor.unread_file.clear();
+    editor.beyond.clear();
     std::vector<RivalBand> bands = editor.bands();
-    const bool damaged = read_rival_bands(path, bands);
+    const BandsRead file = read_rival_bands(path, bands);
     std::copy(bands.begin(), bands.end(), editor.rival_bands.begin() + 1);
+    editor.beyond = file.beyond;
     update(editor);
-    if (damaged) {
+    if (file.state == FileState::refused) {
+        editor.unread_file = file.reason;
+        dialogs.notify("The bands could not be read. " + file.reason +
+                           " The editor shows new bands and will not save over the file.",
+                       Icon::critical);
+    } else if (file.damaged) {
         dialogs.notify(
             "The file " + path + " is damaged. The bands that could not be read show the defaults.",
             Icon::critical);
@@ -241,7 +251,17 @@ void randomise(Editor& editor, Random& random) {
 }
 
 bool save_changes(const Editor& editor, Dialogs& dialogs, const std::string& path) {
-    const std::string error = write_rival_bands(path, editor.bands());
+    // The player's file is never replaced by bands it could not show; once it is gone (moved or
+    // deleted by the player), there is nothing left to lose.
+    struct stat info {};
+    if (!editor.unread_file.empty() && ::lstat(path.c_str(), &info) == 0) {
+        dialogs.notify("The bands were not saved. " + editor.unread_file +
+                           " It could not be read when the editor opened it, so it is left as it "
+                           "is. Move it away and save again to write a new file.",
+                       Icon::critical);
+        return false;
+    }
+    const std::string error = write_rival_bands(path, editor.bands(), editor.beyond);
     if (!error.empty()) {
         dialogs.notify("The bands were not saved. " + error, Icon::critical);
         return false;

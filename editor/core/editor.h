@@ -47,14 +47,24 @@ struct Editor {
 
     // The fifty records in file order.
     std::vector<RivalBand> bands() const;
+
+    // Why the file opened could not be read, or empty: while it is set, Save Changes will not
+    // replace whatever is at that path.
+    std::string unread_file;
+    // Records the file held after the fifty bands (a 51st band the game reads), written back
+    // after them as they were found.
+    std::string beyond;
 };
 
 // The defaults of a record before the file is read.
 RivalBand new_band();
 
-// Window load: every record to the defaults, record 1 current, then the records the file holds
-// (bands.dat is created empty when missing). Records the file lacks keep the defaults; a
-// damaged file is reported, and the bands that could not be read keep the defaults too.
+// Window load: every record to the defaults, record 1 current, then the records the file holds.
+// Records the file lacks keep the defaults, and a missing file is simply a new one (nothing is
+// created until Save Changes). A damaged file is reported, and the bands that could not be read
+// keep the defaults too. A file that exists but cannot be read (a folder, a pipe, a link, too
+// large, no permission) is reported with the reason, every record keeps the defaults, and the
+// file is protected from Save Changes.
 void open(Editor& editor, Dialogs& dialogs, const std::string& path = kBandsFile);
 
 // Shows the current record: the index and the five fields as text.
@@ -78,8 +88,10 @@ bool confirm_changes(Editor& editor, Dialogs& dialogs, const BoxTexts& typed);
 void randomise(Editor& editor, Random& random);
 
 // Save Changes: writes the fifty confirmed records as the whole file (250 file records, 32,000
-// bytes), crash-safely, then says "File Saved". A failure leaves the previous file whole and is
-// reported instead. Returns whether it saved.
+// bytes, then any records the file held beyond them), crash-safely, then says "File Saved". A
+// failure leaves the previous file whole and is reported instead. When the file opened could not
+// be read and something is still in its place, nothing is written and the player is told why.
+// Returns whether it saved.
 bool save_changes(const Editor& editor, Dialogs& dialogs, const std::string& path = kBandsFile);
 
 }  // namespace gigwright::editor

@@ -168,29 +168,34 @@ std::int16_t int16_at(std::string_view bytes, int record) {
         bytes.data() + static_cast<std::size_t>(record) * kRecordSize, 2));
 }
 
-// Whether loading `bytes` over `running` gives a game that can be played, decided before
-// anything is changed and without reading a single text: no record is cut short, no text is
-// longer than its record, there is a band name, and the values that index the game's tables or
-// feed the calendar are in range (the file's, or the running game's where the file has none).
-bool usable(std::string_view bytes, const GameState& running) {
+// Why loading `bytes` over `running` would not give a game that can be played, or empty when it
+// would; decided before anything is changed and without reading a single text: no record is cut
+// short, no text is longer than its record, there is a band name, and the values that index the
+// game's tables or feed the calendar are in range (the file's, or the running game's where the
+// file has none). The reason follows the file's name in a sentence.
+std::string unusable(std::string_view bytes, const GameState& running) {
     const Layout& layout = save_layout();
     const int whole = static_cast<int>(bytes.size() / kRecordSize);
+    if (bytes.empty()) {
+        return "is empty.";
+    }
     // A record the order reaches but the file ends inside: damage, as the reader would find.
     if (bytes.size() % kRecordSize != 0 && whole < kSaveRecords) {
-        return false;
+        return "is damaged: it ends inside a record.";
     }
     const int present = std::min(whole, kSaveRecords);
     for (int r = 0; r < present; ++r) {
         if (layout.kind[static_cast<std::size_t>(r)] == Kind::text &&
             static_cast<std::uint16_t>(int16_at(bytes, r)) > kMaxTextLength) {
-            return false;
+            return "is damaged: record " + std::to_string(r + 1) +
+                   " holds a text longer than a record can.";
         }
     }
     const auto value = [&](int record, std::int16_t running_value) {
         return record < present ? int16_at(bytes, record) : running_value;
     };
     if (layout.band_name >= present || int16_at(bytes, layout.band_name) == 0) {
-        return false;
+        return "holds no band name.";
     }
     const int song_count = value(layout.song_count, running.song_count);
     const int instrument = value(layout.applicant_instrument, running.applicant_instrument);
@@ -204,9 +209,25 @@ bool usable(std::string_view bytes, const GameState& running) {
     }
     const double first_day = make_date(100, 1, 1);
     const double last_day = make_date(9999, 12, 31);
-    return song_count >= 0 && song_count <= kSongs && instrument >= 0 && instrument <= kSlots &&
-           promotion >= 0 && promotion <= 4 && interview >= 0 && interview <= 2 &&
-           std::isfinite(date) && date >= first_day && date <= last_day;
+    const auto out_of_range = [](const char* what) {
+        return std::string("holds a value the game cannot use: ") + what + ".";
+    };
+    if (song_count < 0 || song_count > kSongs) {
+        return out_of_range("the number of songs");
+    }
+    if (instrument < 0 || instrument > kSlots) {
+        return out_of_range("the applicant's instrument");
+    }
+    if (promotion < 0 || promotion > 4) {
+        return out_of_range("the promotion level");
+    }
+    if (interview < 0 || interview > 2) {
+        return out_of_range("the interview invitation");
+    }
+    if (!std::isfinite(date) || date < first_day || date > last_day) {
+        return out_of_range("the date");
+    }
+    return {};
 }
 
 // The values a save does not hold go back to their start values, so that nothing of the game
@@ -250,11 +271,6 @@ void reset_office(Office& o, const GameState& s) {
     o.music_chart_enabled = true;
 }
 
-std::string slot_path(int slot, const std::string& directory) {
-    const std::string name = slot_file_name(slot);
-    return directory == "." ? name : directory + "/" + name;
-}
-
 bool valid_slot(int slot) {
     return slot >= 0 && slot < kSaveSlots;
 }
@@ -269,8 +285,11 @@ std::string encode_save(const GameState& state, std::string& error) {
     return writer.out.bytes();
 }
 
-bool decode_save(RecordReader file, GameState& into) {
-    if (!usable(file.bytes(), into)) {
+bool decode_save(RecordReader file, GameState& into, std::string* problem) {
+    if (std::string why = unusable(file.bytes(), into); !why.empty()) {
+        if (problem) {
+            *problem = std::move(why);
+        }
         return false;
     }
     Reader reader(file);
@@ -290,18 +309,25 @@ std::string save_game(Game& game, int slot, const std::string& directory) {
     return write_file_atomically(slot_path(slot, directory), bytes);
 }
 
-bool load_game(Game& game, int slot, const std::string& directory) {
-    if (!valid_slot(slot)) {
+bool load_game(Game& game, int slot, const std::string& directory, std::string* reason) {
+    const auto fail = [reason](std::string why) {
+        if (reason) {
+            *reason = std::move(why);
+        }
         return false;
+    };
+    if (!valid_slot(slot)) {
+        return fail("There is no save slot " + std::to_string(slot) + ".");
     }
     const std::string path = slot_path(slot, directory);
-    RecordReader file = RecordReader::from_file(path);
-    if (file.at_end()) {
-        create_if_missing(path);  // as opening a record file always has
+    FileRead file = read_record_file(path, kSaveRecords, "a save");
+    if (!file.read()) {
+        return fail(file.reason);
     }
     // Nothing changes unless the whole file can be used.
-    if (!decode_save(std::move(file), game.state)) {
-        return false;
+    std::string problem;
+    if (!decode_save(std::move(file.records), game.state, &problem)) {
+        return fail(path + " " + problem);
     }
     reset_unsaved(game.state);
     reset_office(game.office, game.state);
@@ -329,8 +355,9 @@ bool save_command(Game& game, int slot, const std::function<void()>& done,
 
 bool load_command(Game& game, int slot, const std::function<void()>& done,
                   const std::string& directory) {
-    if (!load_game(game, slot, directory)) {
-        game.dialogs.notify(kNotValidSave, Icon::critical);
+    std::string reason;
+    if (!load_game(game, slot, directory, &reason)) {
+        game.dialogs.notify(kNotValidSave + " " + reason, Icon::critical);
         return false;
     }
     if (done) {

@@ -11,7 +11,6 @@
 
 namespace gigwright {
 
-constexpr int kSaveRecords = 759;
 constexpr std::size_t kSaveBytes = kSaveRecords * kRecordSize;  // 97,152
 
 // The text Load shows for every file it cannot use.
@@ -24,8 +23,9 @@ std::string encode_save(const GameState& state, std::string& error);
 // Reads a save file into `into`, the running state: each field whose record is in the file takes
 // the file's value, the others keep theirs. False when the file is damaged (a record cut short,
 // a text longer than its record), holds no band name, or holds a value the game cannot run with;
-// `into` is then unchanged (the file is checked whole before any field is set).
-bool decode_save(RecordReader file, GameState& into);
+// `into` is then unchanged (the file is checked whole before any field is set), and `problem`
+// says why, as the rest of a sentence that starts with the file's name ("is empty.").
+bool decode_save(RecordReader file, GameState& into, std::string* problem = nullptr);
 
 // Writes slot 0..3 (slot_file_name) in `directory`, beside the slot under another name and then
 // renamed over it, so a failure leaves the previous save whole. Returns an empty text on success,
@@ -34,8 +34,10 @@ std::string save_game(Game& game, int slot, const std::string& directory = ".");
 
 // Loads slot 0..3 from `directory`. On success the saved fields are replaced, the values a save
 // does not hold return to their start values, and the office is rebuilt; the result is the same
-// game whether it is loaded at start-up or during play. On failure nothing changes.
-bool load_game(Game& game, int slot, const std::string& directory = ".");
+// game whether it is loaded at start-up or during play. On failure nothing changes, nothing is
+// created or written, and `reason` names the file and what is wrong with it.
+bool load_game(Game& game, int slot, const std::string& directory = ".",
+               std::string* reason = nullptr);
 
 // Save on the save screen: writes the slot and refreshes the office; `done` then lets the front
 // end close the save screen and show the office before "Game Saved" is shown. A failed save says
@@ -45,7 +47,8 @@ bool save_command(Game& game, int slot, const std::function<void()>& done,
 
 // Load on the save screen: loads the slot; `done` then closes the title and save screens and
 // shows the office before "Game Loaded". Any failure shows "This file is not valid or does not
-// exist." with the critical icon and changes nothing. True when loaded.
+// exist." followed by the file and the reason, with the critical icon, and changes nothing.
+// True when loaded.
 bool load_command(Game& game, int slot, const std::function<void()>& done,
                   const std::string& directory = ".");
 

@@ -24,6 +24,7 @@ constexpr int kChartEntries = 70;  // chart entries 1..70
 constexpr int kFirstRival = 20;    // entries 20..70 come from bands.dat
 constexpr int kPoolSize = 60;      // band pool 0..60, of which 0..50 are filled
 constexpr int kSaveSlots = 4;      // save slots 0..3
+constexpr int kSaveRecords = 759;  // the records of a save file, 97,152 bytes
 
 struct BandMember {
     std::string member_name;

@@ -12,9 +12,9 @@
 
 namespace gigwright {
 
-void load_rival_bands(GameState& state, const std::string& bands_path) {
+std::string load_rival_bands(GameState& state, const std::string& bands_path) {
     std::vector<RivalBand> bands(kChartEntries - kFirstRival + 1);
-    read_rival_bands(bands_path, bands);
+    const BandsRead file = read_rival_bands(bands_path, bands);
     for (int i = kFirstRival; i <= kChartEntries; ++i) {
         const RivalBand& band = bands[static_cast<std::size_t>(i - kFirstRival)];
         ChartEntry& entry = state.chart[i];
@@ -31,9 +31,18 @@ void load_rival_bands(GameState& state, const std::string& bands_path) {
         entry.chart_track_strength = saturate16(4LL * entry.chart_track_popularity);
         add16(entry.chart_track_strength, entry.chart_band_popularity);
     }
+    if (file.state == FileState::refused) {
+        return "The rival bands were not read. " + file.reason +
+               " The chart starts without rival bands.";
+    }
+    if (file.damaged) {
+        return "The rival bands file " + bands_path +
+               " is damaged. The bands that could not be read start empty.";
+    }
+    return {};
 }
 
-void initialise_data(GameState& state, const std::string& bands_path) {
+std::string initialise_data(GameState& state, const std::string& bands_path) {
     fill_from_one(state.title_first_words, kTitleFirstWords);
     fill_from_one(state.title_second_words, kTitleSecondWords);
     state.popularity = 1;
@@ -46,7 +55,7 @@ void initialise_data(GameState& state, const std::string& bands_path) {
         state.venue[v].venue_ticket_price = row.ticket_price;
     }
 
-    load_rival_bands(state, bands_path);
+    std::string problem = load_rival_bands(state, bands_path);
 
     state.cash = 3000;
     state.current_date = make_date(2001, 9, 1);
@@ -58,24 +67,32 @@ void initialise_data(GameState& state, const std::string& bands_path) {
     fill_from_one(state.male_first_names, kMaleFirstNames);
     fill_from_one(state.female_first_names, kFemaleFirstNames);
     fill_from_one(state.surnames, kSurnames);
+    return problem;
 }
 
 std::string slot_file_name(int slot) { return "gwsave" + std::to_string(slot) + ".gws"; }
 
+std::string slot_path(int slot, const std::string& directory) {
+    const std::string name = slot_file_name(slot);
+    return directory == "." ? name : directory + "/" + name;
+}
+
 void read_slot_band_names(GameState& state, const std::string& directory) {
     for (int i = 0; i < kSaveSlots; ++i) {
-        const std::string path = directory + "/" + slot_file_name(i);
-        create_if_missing(path);
-        RecordReader reader = RecordReader::from_file(path);
-        state.slot_band_name[static_cast<std::size_t>(i)] = reader.next_text().value_or("");
+        FileRead file = read_record_file(slot_path(i, directory), kSaveRecords, "a save");
+        state.slot_band_name[static_cast<std::size_t>(i)] =
+            file.read() ? file.records.next_text().value_or("") : "";
     }
 }
 
 void start_up(Game& game, const std::string& bands_path) {
-    initialise_data(game.state, bands_path);
+    const std::string problem = initialise_data(game.state, bands_path);
     game.state.applicant_instrument = 1;
     game.state.popularity = 0;
     update(game);
+    if (!problem.empty()) {
+        game.dialogs.notify(problem, Icon::critical);
+    }
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // rival_bands_test.cpp: the game's reading of bands.dat into the chart and the band pool.
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -62,16 +63,15 @@ TEST(RivalBandsFile, TheSecondBandsNameStartsAtByte640) {
     EXPECT_EQ(bytes.substr(128, 2), std::string("\xE9\x03", 2));  // 1001, little-endian
 }
 
-TEST(RivalBandsFile, AMissingFileLeavesEmptyEntriesAndAnEmptyFileBehind) {
+TEST(RivalBandsFile, AMissingFileLeavesEmptyEntriesSilentlyAndCreatesNothing) {
     testing::TempDir dir;
     const std::string path = dir.file("bands.dat");
     GameState state;
-    load_rival_bands(state, path);
+    EXPECT_EQ(load_rival_bands(state, path), "");
     for (int i = 20; i <= 70; ++i) {
         EXPECT_EQ(state.chart[i], ChartEntry{}) << i;
     }
-    EXPECT_TRUE(std::filesystem::exists(path));
-    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(RivalBandsFile, AShortFileFillsTheBandsItHasAndAFieldCutShortStaysEmpty) {
@@ -164,15 +164,34 @@ TEST(RecordFile, ValuesRoundTripLittleEndian) {
 TEST(RecordFile, AnAtomicWriteReplacesTheFileWholeOrNotAtAll) {
     testing::TempDir dir;
     const std::string path = dir.file("slot.gws");
+    const auto names = [&dir] {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            found.insert(entry.path().filename().string());
+        }
+        return found;
+    };
     ASSERT_EQ(write_file_atomically(path, "old"), "");
     ASSERT_EQ(write_file_atomically(path, "new"), "");
     EXPECT_EQ(read_all(path), "new");
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(names(), (std::set<std::string>{"slot.gws", kLockFileName}));
 
-    // A folder in the way of the temporary file: the write fails and says so; the old file stays.
-    std::filesystem::create_directory(path + ".tmp");
-    EXPECT_NE(write_file_atomically(path, "newer"), "");
-    EXPECT_EQ(read_all(path), "new");
+    // What a writer killed inside a write left is cleared by the next write; another file's
+    // temporary files are not touched.
+    std::ofstream(dir.file(".slot.gws.k1ll3d.tmp")) << "half";
+    std::filesystem::create_symlink("/nonexistent", dir.file(".slot.gws.l1nk.tmp"));
+    std::ofstream(dir.file(".other.gws.k1ll3d.tmp")) << "other";
+    ASSERT_EQ(write_file_atomically(path, "newer"), "");
+    EXPECT_EQ(names(),
+              (std::set<std::string>{"slot.gws", kLockFileName, ".other.gws.k1ll3d.tmp"}));
+
+    // A folder in the file's place: the write fails and says so, and leaves nothing behind.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(write_file_atomically(path, "newest"),
+              "Cannot replace " + path + ": Is a directory");
+    EXPECT_EQ(names(),
+              (std::set<std::string>{"slot.gws", kLockFileName, ".other.gws.k1ll3d.tmp"}));
 }
 
 }  // namespace

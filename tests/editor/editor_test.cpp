@@ -96,8 +96,8 @@ TEST_F(EditorFixture, StepsThroughFiftyBandsAndStopsAtEitherEnd) {
 TEST_F(EditorFixture, RecordsTheFileLacksKeepTheDefaults) {
     const RivalBand untouched{"< New Band >", 0, "< New Song >", 0, 0};
 
-    open(editor, dialogs, path);  // no file: created empty, nothing read, no message
-    EXPECT_TRUE(std::filesystem::exists(path));
+    open(editor, dialogs, path);  // no file: nothing read, nothing created, no message
+    EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(editor.rival_bands[1], untouched);
     EXPECT_EQ(editor.boxes, (BoxTexts{"< New Band >", "0", "< New Song >", "0", "0"}));
 
@@ -301,11 +301,14 @@ TEST_F(EditorFixture, AFailedSaveIsReportedAndLeavesThePreviousFileWhole) {
     open_with(50);
     ASSERT_TRUE(confirm_changes(editor, dialogs, {"Lost", "1", "Lost", "1", "1"}));
     const std::string before = read_bytes(path);
-    // The temporary file beside bands.dat cannot be created.
-    std::filesystem::create_directory(path + ".tmp");
+    // The folder's lock cannot be taken: a link stands at its name.
+    const std::string lock = std::filesystem::path(path).parent_path().string() + "/" + kLockFileName;
+    std::filesystem::remove(lock);
+    std::filesystem::create_symlink("/nonexistent", lock);
 
     dialogs.expect_notice(
-        "The bands were not saved. Cannot create " + path + ".tmp: Is a directory", Icon::critical);
+        "The bands were not saved. Cannot lock " + lock + ": Too many levels of symbolic links",
+        Icon::critical);
     EXPECT_FALSE(save_changes(editor, dialogs, path));
     EXPECT_EQ(read_bytes(path), before);
 }

@@ -190,7 +190,8 @@ TEST(SaveScreen, AnEmptySlotIsRefusedAndTheScreenStays) {
     SaveScreen* screen = run.app.save_screen();
     ASSERT_NE(screen, nullptr);
     find<QRadioButton>(screen, "saveslot0")->click();
-    run.dialogs.expect_notice("This file is not valid or does not exist.", Icon::critical);
+    run.dialogs.expect_notice(
+        "This file is not valid or does not exist. gwsave0.gws does not exist.", Icon::critical);
     find<QPushButton>(screen, "load")->click();
     EXPECT_EQ(run.app.save_screen(), screen);
     EXPECT_TRUE(screen->isVisible());

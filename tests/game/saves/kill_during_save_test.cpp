@@ -38,6 +38,17 @@ public:
     std::string input(const std::string&, const std::string&) override { return {}; }
 };
 
+// Whether a write of `target` was cut short: it leaves its temporary file beside the target.
+bool temporary_left(const std::string& target) {
+    const std::filesystem::path path(target);
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+        if (is_temporary_for(target, entry.path().filename().string())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct KillCount {
     int kills = 0;
     int inside_a_write = 0;  // a temporary file was left: the kill landed inside a save
@@ -50,7 +61,7 @@ struct KillCount {
 // saves' time, so that kills land before, inside and between the steps of a save.
 KillCount kill_repeatedly(const std::function<void()>& save_forever,
                           const std::function<void(KillCount&)>& check,
-                          std::chrono::microseconds one_save, const std::string& temporary) {
+                          std::chrono::microseconds one_save, const std::string& target) {
     std::mt19937_64 chance(20260412);
     std::uniform_int_distribution<long long> delay(0, 3 * one_save.count() + 200);
     KillCount count;
@@ -70,7 +81,7 @@ KillCount kill_repeatedly(const std::function<void()>& save_forever,
         ::waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status));
         ++count.kills;
-        if (std::filesystem::exists(temporary)) {
+        if (temporary_left(target)) {
             ++count.inside_a_write;
         }
         check(count);
@@ -149,7 +160,7 @@ TEST(KillDuringSave, TheSlotAlwaysLoadsAsTheOldOrTheNewGame) {
                     loaded_state.band_name == "The Second");
     };
     const KillCount count =
-        kill_repeatedly(save_forever, check, one_save, dir.file(slot_file_name(2)) + ".tmp");
+        kill_repeatedly(save_forever, check, one_save, dir.file(slot_file_name(2)));
     report("game save", count);
     EXPECT_EQ(count.kills, kKills);
     // The delays are meant to hit saves in progress; a run where none did would prove little.
@@ -192,7 +203,7 @@ TEST(KillDuringSave, BandsDatAlwaysOpensAsTheOldOrTheNewFile) {
         editor::open(opened, dialogs, path);
         EXPECT_TRUE(opened.bands() == first.bands() || opened.bands() == second.bands());
     };
-    const KillCount count = kill_repeatedly(save_forever, check, one_save, path + ".tmp");
+    const KillCount count = kill_repeatedly(save_forever, check, one_save, path);
     report("editor Save Changes", count);
     EXPECT_EQ(count.kills, kKills);
     EXPECT_GT(count.inside_a_write, 0);

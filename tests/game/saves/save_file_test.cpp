@@ -204,7 +204,7 @@ TEST(SaveFile, AFailedWriteLeavesTheOldSaveWhole) {
         const char* in_the_way;
         const char* reason;
     } cases[] = {
-        {"gwsave0.gws.tmp", "Cannot create DIR/gwsave0.gws.tmp: Is a directory"},
+        {kLockFileName, "Cannot lock DIR/.gigwright.lock: Too many levels of symbolic links"},
         {"gwsave0.gws", "Cannot replace DIR/gwsave0.gws: Is a directory"},
     };
     for (const auto& c : cases) {
@@ -217,7 +217,8 @@ TEST(SaveFile, AFailedWriteLeavesTheOldSaveWhole) {
         } else {
             ASSERT_EQ(save_game(f.game, 0, f.dir.path()), "");
             old = read_file(f.dir.file("gwsave0.gws"));
-            std::filesystem::create_directory(f.dir.file(c.in_the_way));
+            std::filesystem::remove(f.dir.file(c.in_the_way));
+            std::filesystem::create_symlink("/nonexistent", f.dir.file(c.in_the_way));
         }
         f.state.cash = 1;
         std::string reason = c.reason;
@@ -381,35 +382,43 @@ TEST_F(Loading, AFileThatCannotBeUsedChangesNothing) {
     const struct {
         const char* what;
         std::function<void(Loading&)> make;
+        const char* reason;  // after the file's name
     } cases[] = {
-        {"missing", [](Loading&) {}},
-        {"empty", [](Loading& t) { write_file(t.running.dir.file("gwsave2.gws"), ""); }},
-        {"empty band name", [](Loading& t) { t.write_slot(2); }},
+        {"missing", [](Loading&) {}, "does not exist."},
+        {"empty", [](Loading& t) { write_file(t.running.dir.file("gwsave2.gws"), ""); },
+         "is empty."},
+        {"empty band name", [](Loading& t) { t.write_slot(2); }, "holds no band name."},
         {"cut inside the first record",
          [](Loading& t) {
              write_file(t.running.dir.file("gwsave2.gws"), std::string("\x04\x00", 2) + "Band");
-         }},
+         },
+         "is damaged: it ends inside a record."},
         {"cut inside a later record",
-         [](Loading& t) { t.write_slot(2, 700, std::string("\x05\x00", 2)); }},
+         [](Loading& t) { t.write_slot(2, 700, std::string("\x05\x00", 2)); },
+         "is damaged: it ends inside a record."},
         {"a text longer than its record",
          [bad_length](Loading& t) {
              std::string error;
              std::string image = encode_save(t.saved.state, error);
              image.replace(kRecordSize, kRecordSize, bad_length);  // player_name
              write_file(t.running.dir.file("gwsave2.gws"), image);
-         }},
+         },
+         "is damaged: record 2 holds a text longer than a record can."},
         {"too many songs",
          [](Loading& t) {
              t.saved.state.song_count = 21;
              t.write_slot(2);
-         }},
+         },
+         "holds a value the game cannot use: the number of songs."},
         {"no calendar date",
          [](Loading& t) {
              t.saved.state.current_date = std::nan("");
              t.write_slot(2);
-         }},
+         },
+         "holds a value the game cannot use: the date."},
         {"a slot file that is a folder",
-         [](Loading& t) { std::filesystem::create_directory(t.running.dir.file("gwsave2.gws")); }},
+         [](Loading& t) { std::filesystem::create_directory(t.running.dir.file("gwsave2.gws")); },
+         "is a folder, not a file."},
     };
     const std::string slot = running.dir.file("gwsave2.gws");
     for (const auto& c : cases) {
@@ -420,16 +429,14 @@ TEST_F(Loading, AFileThatCannotBeUsedChangesNothing) {
         c.make(t);
         const GameState state_before = running.state;
         const Office office_before = running.office;
-        running.dialogs.expect_notice(kNotValidSave, Icon::critical);
+        running.dialogs.expect_notice(kNotValidSave + " " + slot + " " + c.reason, Icon::critical);
         EXPECT_FALSE(load_command(
             running.game, 2, [] { ADD_FAILURE() << "screen closed"; }, running.dir.path()))
             << c.what;
         EXPECT_TRUE(running.state == state_before) << c.what;
         EXPECT_TRUE(running.office == office_before) << c.what;
         if (std::string(c.what) == "missing") {
-            // As opening a record file always has, a missing slot is left behind empty.
-            EXPECT_TRUE(std::filesystem::is_regular_file(slot));
-            EXPECT_EQ(read_file(slot), "");
+            EXPECT_FALSE(std::filesystem::exists(slot)) << "looking created the slot";
         }
     }
 }
