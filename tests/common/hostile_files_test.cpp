@@ -1,15 +1,18 @@
 // hostile_files_test.cpp: every reader of the game and the editor over the files a stranger or bad
 // luck can put in their place: each is read or refused with its reason, and nothing is written.
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -379,6 +382,124 @@ TEST(HostileFiles, TheEditorReadsOrRefusesBandsDatAndNeverSavesOverAFileItCouldN
         return seen;
     };
     check_reader(reader);
+}
+
+
+// A link planted at each name a writer may use: the file itself, the folder's lock, the temporary
+// names it tries and one a dead writer would have left. The file outside never changes.
+TEST(HostileFiles, ALinkPlantedAtAnyNameTheWriterUsesNeverRedirectsAWrite) {
+    const struct {
+        const char* planted;  // the name of the link in the folder
+        bool dangling;        // the link points at a file that does not exist yet
+        const char* result;   // what the write says, "DIR" for the folder
+    } cases[] = {
+        {"gwsave1.gws", false, ""},
+        {"gwsave1.gws", true, ""},
+        {kLockFileName, false, "Cannot lock DIR/.gigwright.lock: Too many levels of symbolic links"},
+        {kLockFileName, true, "Cannot lock DIR/.gigwright.lock: Too many levels of symbolic links"},
+        {".gwsave1.gws.first.tmp", false, ""},
+        {".gwsave1.gws.first.tmp", true, ""},
+        {".gwsave1.gws.second.tmp", false, ""},
+        {".gwsave1.gws.left-by-a-crash.tmp", false, ""},
+    };
+    const std::string image = valid_save("New Band");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.planted) + (c.dangling ? ", dangling" : ""));
+        TempDir dir;
+        TempDir outside;
+        const std::string target = outside.file("precious");
+        if (!c.dangling) {
+            write_all(target, "the player's other file");
+        }
+        fs::create_symlink(target, dir.file(c.planted));
+        const auto outside_before = snapshot(outside.path());
+
+        WriteOptions options;
+        // The first two names tried are the planted ones, where a link stands.
+        options.temporary_suffix = [n = 0]() mutable {
+            const char* names[] = {"first", "second", "third"};
+            return std::string(names[std::min(n++, 2)]);
+        };
+        const std::string said = write_file_atomically(dir.file("gwsave1.gws"), image, options);
+
+        EXPECT_EQ(said, replace_all(c.result, "DIR", dir.path()));
+        EXPECT_EQ(snapshot(outside.path()), outside_before);
+        if (said.empty()) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.file("gwsave1.gws"))));
+            EXPECT_EQ(read_all(dir.file("gwsave1.gws")), image);
+        }
+    }
+}
+
+// Two copies of the game saving one slot at once, over and over, while a third reads it: every
+// read finds one of the two saves whole, and both writers always succeed.
+TEST(HostileFiles, TwoWritersRacingOnOneSlotNeverLeaveAShortOrEmptySlot) {
+    constexpr int kRounds = 200;
+    TempDir dir;
+    const std::string slot = dir.file("gwsave2.gws");
+    const std::string first = valid_save("The First");
+    const std::string second = valid_save("The Second");
+    ASSERT_EQ(write_file_atomically(slot, first), "");
+
+    std::atomic<int> writing{2};
+    std::vector<std::string> failures[2];
+    const auto writer = [&](int which) {
+        for (int round = 0; round < kRounds; ++round) {
+            std::string said = write_file_atomically(slot, which == 0 ? first : second);
+            if (!said.empty()) {
+                failures[which].push_back(said);
+            }
+        }
+        --writing;
+    };
+    int reads = 0;
+    int torn = 0;
+    std::thread one(writer, 0);
+    std::thread two(writer, 1);
+    while (writing > 0) {
+        FileRead file = read_record_file(slot, kSaveRecords, "a save");
+        const std::string_view bytes = file.records.bytes();
+        if (!file.read() || (bytes != first && bytes != second)) {
+            ++torn;
+        }
+        ++reads;
+    }
+    one.join();
+    two.join();
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_TRUE(failures[0].empty() && failures[1].empty()) << failures[0].size() + failures[1].size();
+    EXPECT_GT(reads, kRounds);
+    const std::string last = read_all(slot);
+    EXPECT_TRUE(last == first || last == second);
+}
+
+// A writer that cannot get the folder's lock in time is told the file is busy, and writes nothing.
+// One that gets it while waiting writes as usual.
+TEST(HostileFiles, AWriterThatCannotGetTheLockInTimeIsToldTheFileIsBusy) {
+    TempDir dir;
+    const std::string slot = dir.file("gwsave0.gws");
+    ASSERT_EQ(write_file_atomically(slot, "old"), "");
+    // Another copy of the game, in the middle of its own save.
+    const int other = ::open(dir.file(kLockFileName).c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+
+    WriteOptions options;
+    options.lock_wait = std::chrono::milliseconds(100);
+    EXPECT_EQ(write_file_atomically(slot, "new", options),
+              slot +
+                  " is busy: another copy of the program is saving in the same folder. Nothing "
+                  "was written; try again in a moment.");
+    EXPECT_EQ(read_all(slot), "old");
+
+    options.lock_wait = std::chrono::seconds(10);
+    std::thread finishes([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::close(other);
+    });
+    EXPECT_EQ(write_file_atomically(slot, "new", options), "");
+    finishes.join();
+    EXPECT_EQ(read_all(slot), "new");
 }
 
 }  // namespace
