@@ -111,7 +111,7 @@ EditorWindow::EditorWindow(Editor& editor, Random& random, Dialogs& dialogs, std
     auto* next_button = command(this, "next", QStringLiteral("Next"));
     auto* confirm = command(this, "Command1", QStringLiteral("Confirm Changes"));
     auto* random_band = command(this, "Command2", QStringLiteral("Randomise"));
-    random_band->setToolTip(QStringLiteral("Creates random band"));
+    random_band->setToolTip(literal_tooltip(QStringLiteral("Creates random band")));
     auto* save =
         make_picture(this, "Image1", QStringLiteral("Save Changes"), picture_path("save-changes"));
     for (QWidget* w :

@@ -66,7 +66,7 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     x->hide();  // the caption is carried by exitbtn, which lies over it
     exit_ = make_link(this, "exitbtn", QStringLiteral("X"));
     exit_->setAccessibleName(QStringLiteral("Quit"));
-    exit_->setToolTip(QStringLiteral("Quit"));
+    exit_->setToolTip(literal_tooltip(QStringLiteral("Quit")));
     exit_->setProperty("role", "close");
     heading->addWidget(exit_);
     root->addLayout(heading);

@@ -33,8 +33,9 @@ SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
     layout->addWidget(slot_panel);
     slots_ = new QButtonGroup(this);
     for (int i = 0; i < kSaveSlots; ++i) {
+        // A slot's caption is the band name found in its file.
         const QString caption = QString::fromStdString(slot_caption(game_.state, i));
-        auto* option = new QRadioButton(caption, slot_panel);
+        auto* option = new QRadioButton(literal_caption(caption), slot_panel);
         option->setObjectName(QStringLiteral("saveslot%1").arg(i));
         option->setAccessibleName(caption);
         slots_->addButton(option, i);

@@ -65,7 +65,11 @@ protected:
 }  // namespace
 
 QLabel* make_label(QWidget* parent, const char* name, const QString& text) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    // Set before any text: a label never reads markup, so a name such as "<img src=...>" is shown
+    // as typed instead of loading a file, and "<b>" or a link changes nothing.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(QString::fromLatin1(name));
     label->setAccessibleName(text);
     return label;
@@ -87,7 +91,7 @@ QToolButton* make_picture(QWidget* parent, const char* name, const QString& tool
     init_resources();
     auto* button = new PictureButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(tooltip);
+    button->setToolTip(literal_tooltip(tooltip));
     button->setAccessibleName(tooltip);
     button->setText(tooltip);
     if (!icon.isEmpty()) {

@@ -1,6 +1,9 @@
 // widgets.h: small builders for the controls every screen uses, named as the rules name them.
 #pragma once
 
+// Button captions and tooltips that carry a name go through literal_caption / literal_tooltip.
+#include "platform/qt/literal_text.h"
+
 #include <QAbstractButton>
 #include <QFrame>
 #include <QKeySequence>
@@ -13,6 +16,7 @@
 
 namespace gigwright {
 
+// A label that shows its text as written, now and after every setText: never as rich text.
 QLabel* make_label(QWidget* parent, const char* name, const QString& text);
 
 // A label used as a button: flat, with its caption as the accessible name; Enter clicks it.

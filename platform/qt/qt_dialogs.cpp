@@ -2,14 +2,27 @@
 #include "platform/qt/qt_dialogs.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+
+#include "platform/qt/literal_text.h"
 
 namespace gigwright {
 
+namespace {
+// Box texts carry band and member names: markup in them is shown, never followed. The box is
+// made without its text and the format set first, so that the text is never read as markup.
+void show_plain(QMessageBox& box, const std::string& text) {
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdString(text));
+}
+}  // namespace
+
 bool QtDialogs::ask_yes_no(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, title_, QString::fromStdString(text),
-                    QMessageBox::Yes | QMessageBox::No, parent_);
+    QMessageBox box(QMessageBox::NoIcon, title_, QString(), QMessageBox::Yes | QMessageBox::No,
+                    parent_);
     box.setObjectName(QStringLiteral("questionBox"));
+    show_plain(box, text);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -17,8 +30,9 @@ bool QtDialogs::ask_yes_no(const std::string& text) {
 
 void QtDialogs::notify(const std::string& text, Icon icon) {
     QMessageBox box(icon == Icon::critical ? QMessageBox::Critical : QMessageBox::NoIcon, title_,
-                    QString::fromStdString(text), QMessageBox::Ok, parent_);
+                    QString(), QMessageBox::Ok, parent_);
     box.setObjectName(QStringLiteral("noticeBox"));
+    show_plain(box, text);
     box.exec();
 }
 
@@ -26,7 +40,13 @@ std::string QtDialogs::input(const std::string& prompt, const std::string& title
     QInputDialog dialog(parent_);
     dialog.setObjectName(QStringLiteral("inputBox"));
     dialog.setWindowTitle(QString::fromStdString(title));
-    dialog.setLabelText(QString::fromStdString(prompt));
+    // The dialog makes its label with the first label text: an empty one, made plain before the
+    // prompt reaches it. The label is the text box's buddy, so '&' in the prompt is escaped too.
+    dialog.setLabelText(QString());
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+    }
+    dialog.setLabelText(literal_caption(QString::fromStdString(prompt)));
     dialog.setTextValue(QString());
     if (dialog.exec() != QDialog::Accepted) {
         return {};
