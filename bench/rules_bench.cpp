@@ -48,7 +48,7 @@ void drain(Messages& messages) {
 // bands.dat, and money enough never to run out.
 struct FullGame {
     FullGame() {
-        start_up(game, kBands);
+        (void)start_up(game, kBands);
         state.band_name = "The Benchmarks";
         state.player_name = "Boss";
         for (int i = 1; i <= kSlots; ++i) {

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::AgreeingDialogs dialogs;
     Messages messages;
     Game game{state, office, random, dialogs, messages};
-    start_up(game, path);
+    (void)start_up(game, path);
 
     const std::string again = fuzz::scratch() + "/bands-again.dat";
     const std::string error = write_rival_bands(again, rivals_of(state));

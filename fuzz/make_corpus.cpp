@@ -46,7 +46,7 @@ void saves(const std::filesystem::path& dir, const std::string& bands) {
     fuzz::AgreeingDialogs dialogs;
     Messages messages;
     Game game{state, office, random, dialogs, messages};
-    start_up(game, bands);
+    (void)start_up(game, bands);
     new_game(game);
     write(dir / "new-game.gws", save_image(state));
 

@@ -22,7 +22,7 @@ struct Started {
         fuzz::AgreeingDialogs dialogs;
         Messages messages;
         Game game{state, office, random, dialogs, messages};
-        start_up(game, fuzz::scratch() + "/bands.dat");
+        (void)start_up(game, fuzz::scratch() + "/bands.dat");
     }
     GameState state;
     Office office;

@@ -96,9 +96,13 @@ GameApp::~GameApp() {
 void GameApp::start(const std::string& bands_path) {
     read_slot_band_names(state);
     title_->show();
-    start_up(game, bands_path);
+    const std::string notice = start_up(game, bands_path);
     if (main_) {
         main_->render();
+    }
+    // Told once the program is running, over the title: start() itself never waits on a box.
+    if (!notice.empty()) {
+        QTimer::singleShot(0, this, [this, notice] { game.dialogs.notify(notice, Icon::critical); });
     }
 }
 

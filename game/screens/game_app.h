@@ -25,7 +25,8 @@ public:
     GameApp(Random& random, Dialogs& dialogs, QObject* parent = nullptr);
     ~GameApp() override;
 
-    // The start-up sequence: the title screen up, the game initialised, the office hidden.
+    // The start-up sequence: the title screen up, the game initialised, the office hidden; what
+    // went wrong with bands.dat is told once the program is running.
     void start(const std::string& bands_path = "bands.dat");
 
     TitleScreen* title() const { return title_; }

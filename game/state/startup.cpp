@@ -85,14 +85,12 @@ void read_slot_band_names(GameState& state, const std::string& directory) {
     }
 }
 
-void start_up(Game& game, const std::string& bands_path) {
-    const std::string problem = initialise_data(game.state, bands_path);
+std::string start_up(Game& game, const std::string& bands_path) {
+    std::string problem = initialise_data(game.state, bands_path);
     game.state.applicant_instrument = 1;
     game.state.popularity = 0;
     update(game);
-    if (!problem.empty()) {
-        game.dialogs.notify(problem, Icon::critical);
-    }
+    return problem;
 }
 
 namespace {

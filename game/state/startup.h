@@ -27,9 +27,10 @@ std::string slot_file_name(int slot);
 // That file in `directory` ("." for the working folder, given as the bare name).
 std::string slot_path(int slot, const std::string& directory);
 
-// Start-up once the title screen is up: initialise, applicant for slot 1, popularity 0, refresh;
-// then a bands.dat that could not be read, or was damaged, is reported with the critical icon.
-void start_up(Game& game, const std::string& bands_path = "bands.dat");
+// Start-up once the title screen is up: initialise, applicant for slot 1, popularity 0, refresh.
+// Returns what the player must be told, with the critical icon, about a bands.dat that could not
+// be read or was damaged, or empty; the front end tells it once the title is on screen.
+[[nodiscard]] std::string start_up(Game& game, const std::string& bands_path = "bands.dat");
 
 // NEW GAME: asks for both names; true when the office should open. A refused name is reported
 // with the reason and leaves the title screen up.

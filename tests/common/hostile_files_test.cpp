@@ -319,8 +319,10 @@ TEST(HostileFiles, TheGameReadsOrRefusesBandsDatWithItsReasonAndWritesNothing) {
         RecordingDialogs dialogs;
         Messages messages;
         Game game{state, office, random, dialogs, messages};
-        start_up(game, folder + "/bands.dat");
-        std::vector<std::string> seen = dialogs.seen;
+        std::vector<std::string> seen;
+        if (const std::string notice = start_up(game, folder + "/bands.dat"); !notice.empty()) {
+            seen.push_back("! " + notice);
+        }
         seen.push_back("first rival: " + state.chart[kFirstRival].chart_band_name + ", " +
                        state.chart[kFirstRival].chart_track_name);
         return seen;

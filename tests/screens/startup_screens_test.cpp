@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "game/screens/game_app.h"
@@ -44,6 +46,25 @@ TEST(StartupScreens, AScreenAskedForBeforeThePaintIsBuiltThenAndOnlyOnce) {
     EXPECT_NE(app.message_window(), nullptr);
     EXPECT_NE(app.gig(), nullptr);
     EXPECT_NE(app.newspaper(), nullptr);
+}
+
+// A bands.dat that cannot be read is told over the title once the program runs, not inside start()
+// (a box there would hold up the title and everything the program does after it).
+TEST(StartupScreens, AnUnreadableBandsFileIsToldOverTheTitleOnceTheProgramRuns) {
+    testing::TempDir dir;
+    const std::string bands = dir.file("bands.dat");
+    std::filesystem::create_directory(bands);
+    MersenneRandom random;
+    testing::ScriptedDialogs dialogs;
+    GameApp app{random, dialogs};
+    app.start(bands);
+    EXPECT_TRUE(dialogs.seen().empty());
+    dialogs.expect_notice("The rival bands were not read. " + bands +
+                              " is a folder, not a file. The chart starts without rival bands.",
+                          Icon::critical);
+    QTest::qWait(50);
+    dialogs.expect_done();
+    EXPECT_TRUE(app.title()->isVisible());
 }
 
 }  // namespace

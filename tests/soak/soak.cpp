@@ -250,7 +250,7 @@ void Player::snapshot(std::vector<Field>& into) const {
 }
 
 void Player::play() {
-    start_up(game_, bands_path_);
+    (void)start_up(game_, bands_path_);
     // The title: NEW GAME until both names are accepted, as a player would retry.
     bool started = false;
     for (int tries = 0; tries < 200 && !started; ++tries) {

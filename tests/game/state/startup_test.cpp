@@ -15,7 +15,7 @@ using testing::GameFixture;
 TEST(StartUp, AFreshStartHasTheStartValuesAndAnApplicantForVocals) {
     GameFixture f;
     testing::add_applicant(f.random);
-    start_up(f.game, f.dir.file("bands.dat"));
+    EXPECT_EQ(start_up(f.game, f.dir.file("bands.dat")), "");
 
     const GameState& s = f.state;
     EXPECT_EQ(s.popularity, 0);
