@@ -1,6 +1,7 @@
 // startup_runner.cpp: gigwright-bench-startup TITLE WINDOW [RUNS] starts both programs in turn in
 // a scratch folder holding a bands.dat, and prints the medians of the time from process start to
-// first paint and of the peak memory (maxrss), with the game's ratio to the minimal window.
+// first paint and of the peak memory (maxrss), with the game's ratio to the minimal window; then
+// the game's peak memory with a 100 GB sparse bands.dat against its normal start.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +102,24 @@ int main(int argc, char** argv) {
             (game ? title_kib : window_kib).push_back(s.maxrss_kib);
         }
     }
+    // The same start with a 100 GB sparse file in place of bands.dat: it must be refused
+    // without being read, so the peak memory stays that of a normal start.
+    std::filesystem::remove("bands.dat");
+    const int huge = ::open("bands.dat", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (huge < 0 || ::ftruncate(huge, 100LL << 30) != 0) {
+        std::fprintf(stderr, "cannot make a 100 GB sparse bands.dat\n");
+        return 1;
+    }
+    ::close(huge);
+    std::vector<long long> huge_kib;
+    for (int r = 0; r < runs; ++r) {
+        const Sample s = run_once(title);
+        if (s.first_paint_us < 0) {
+            std::fprintf(stderr, "title with a 100 GB bands.dat did not report a first paint\n");
+            return 1;
+        }
+        huge_kib.push_back(s.maxrss_kib);
+    }
     std::filesystem::current_path("/");
     std::filesystem::remove_all(scratch);
 
@@ -117,5 +136,11 @@ int main(int argc, char** argv) {
     std::printf("%-40s %12lld %14lld %7.2fx  <= 1.3x %s\n", "peak memory, maxrss (KiB)",
                 median(title_kib), median(window_kib), memory_ratio,
                 memory_ratio <= 1.3 ? "met" : "MISSED");
+    const double huge_ratio =
+        static_cast<double>(median(huge_kib)) / static_cast<double>(median(title_kib));
+    std::printf("\nthe game with a 100 GB sparse bands.dat, against its normal start\n");
+    std::printf("%-40s %12lld %14lld %7.2fx  <= 1.3x %s\n", "peak memory, maxrss (KiB)",
+                median(huge_kib), median(title_kib), huge_ratio,
+                huge_ratio <= 1.3 ? "met" : "MISSED");
     return 0;
 }
