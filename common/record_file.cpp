@@ -238,6 +238,13 @@ std::string name_of(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string in_folder(const std::string& folder, const std::string& name) {
+    std::string path = folder;
+    path += '/';
+    path += name;
+    return path;
+}
+
 std::string random_suffix() {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     static thread_local std::mt19937_64 engine{std::random_device{}()};
@@ -260,7 +267,7 @@ public:
                const std::string& target, std::string& error)
         : fd_(::openat(folder, kLockFileName,
                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644)) {
-        const std::string lock_path = folder_path + "/" + kLockFileName;
+        const std::string lock_path = in_folder(folder_path, kLockFileName);
         struct stat info {};
         if (!fd_.valid() || ::fstat(fd_.get(), &info) != 0) {
             error = describe_errno("Cannot lock", lock_path, errno);
@@ -346,13 +353,13 @@ std::string write_file_atomically(const std::string& path, const std::string& by
         fd = Descriptor(::openat(folder.get(), temporary.c_str(),
                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         if (!fd.valid() && errno != EEXIST) {
-            return describe_errno("Cannot create", folder_path + "/" + temporary, errno);
+            return describe_errno("Cannot create", in_folder(folder_path, temporary), errno);
         }
     }
     if (!fd.valid()) {
         return "Cannot create a temporary file beside " + path + ": every name tried was taken.";
     }
-    const std::string temporary_path = folder_path + "/" + temporary;
+    const std::string temporary_path = in_folder(folder_path, temporary);
     const auto fail = [&](const char* what, const std::string& which) {
         std::string reason = describe_errno(what, which, errno);
         fd.close();

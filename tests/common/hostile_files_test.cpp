@@ -278,6 +278,7 @@ TEST(HostileFiles, EachSaveSlotIsReadOrRefusedWithItsReasonAndTheOthersStillLoad
         GameState state;
         initialise_data(state, folder + "/bands.dat");
         read_slot_band_names(state, folder);
+        seen.reserve(kSaveSlots + 2);
         for (int slot = 0; slot < kSaveSlots; ++slot) {
             seen.push_back(slot_caption(state, slot));
         }
@@ -333,7 +334,7 @@ TEST(HostileFiles, TheGameReadsOrRefusesBandsDatWithItsReasonAndWritesNothing) {
             seen.push_back("! The rival bands were not read. " + refusal +
                            " The chart starts without rival bands.");
         } else if (is(row, "damaged records")) {
-            seen.push_back(
+            seen.emplace_back(
                 "! The rival bands file PATH is damaged. The bands that could not be read start "
                 "empty.");
         }
@@ -371,11 +372,11 @@ TEST(HostileFiles, TheEditorReadsOrRefusesBandsDatAndNeverSavesOverAFileItCouldN
                            " It could not be read when the editor opened it, so it is left as it "
                            "is. Move it away and save again to write a new file.");
         } else if (is(row, "damaged records")) {
-            seen.push_back(
+            seen.emplace_back(
                 "! The file PATH is damaged. The bands that could not be read show the defaults.");
         }
         if (is(row, "short")) {
-            seen.push_back("band 1: Band 1, Track");
+            seen.emplace_back("band 1: Band 1, Track");
         } else if (is(row, "damaged records")) {
             seen.push_back(std::string("band 1: Band 1, ") + editor::kNewSong);
         } else {

@@ -429,7 +429,11 @@ TEST_F(Loading, AFileThatCannotBeUsedChangesNothing) {
         c.make(t);
         const GameState state_before = running.state;
         const Office office_before = running.office;
-        running.dialogs.expect_notice(kNotValidSave + " " + slot + " " + c.reason, Icon::critical);
+        std::string refusal = kNotValidSave + " ";
+        refusal += slot;
+        refusal += " ";
+        refusal += c.reason;
+        running.dialogs.expect_notice(refusal, Icon::critical);
         EXPECT_FALSE(load_command(
             running.game, 2, [] { ADD_FAILURE() << "screen closed"; }, running.dir.path()))
             << c.what;
