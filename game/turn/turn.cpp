@@ -102,7 +102,7 @@ void moods_and_departures(Game& game) {
 void song_writing(Game& game) {
     std::int16_t& weeks = game.state.song_weeks_left;
     if (weeks < 10) {
-        --weeks;
+        add16(weeks, -1);
     }
     if (weeks <= 0) {
         makesong(game);
