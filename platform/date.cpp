@@ -45,6 +45,8 @@ Date make_date(int year, int month, int day) {
 
 Date add_days(Date date, int days) { return date + days; }
 
+bool in_calendar(Date date) { return std::isfinite(date) && date >= kFirstDay && date <= kLastDay; }
+
 CivilDate civil_date(Date date) {
     return civil_from_days(static_cast<long long>(std::floor(date)) + kEpochOffset);
 }

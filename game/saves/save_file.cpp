@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
 #include <utility>
 
 #include "game/office/update.h"
 #include "game/state/startup.h"
+#include "platform/date.h"
 #include "platform/text.h"
 
 namespace gigwright {
@@ -202,11 +202,9 @@ bool usable(std::string_view bytes, const GameState& running) {
             bytes.data() + static_cast<std::size_t>(layout.current_date) * kRecordSize, 8);
         std::memcpy(&date, &bits, sizeof date);
     }
-    const double first_day = make_date(100, 1, 1);
-    const double last_day = make_date(9999, 12, 31);
     return song_count >= 0 && song_count <= kSongs && instrument >= 0 && instrument <= kSlots &&
            promotion >= 0 && promotion <= 4 && interview >= 0 && interview <= 2 &&
-           std::isfinite(date) && date >= first_day && date <= last_day;
+           in_calendar(date);
 }
 
 // The values a save does not hold go back to their start values, so that nothing of the game
