@@ -3,10 +3,12 @@
 
 #include "game/screens/game_app.h"
 #include "game/screens/style.h"
+#include "platform/qt/display.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/random.h"
 
 int main(int argc, char** argv) {
+    gigwright::require_display(argc, argv, "gigwright", "Gigwright");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gigwright"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gigwright"));

@@ -4,10 +4,12 @@
 #include "editor/core/editor.h"
 #include "editor/window.h"
 #include "game/screens/style.h"
+#include "platform/qt/display.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/random.h"
 
 int main(int argc, char** argv) {
+    gigwright::require_display(argc, argv, "gigwright-editor", "Gigwright Editor");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gigwright Editor"));
     QApplication::setDesktopFileName(QStringLiteral("gigwright-editor"));

@@ -8,7 +8,7 @@ namespace gigwright {
 namespace {
 
 // Days from 1970-01-01 for a civil date, and back (the well-known era-based algorithms).
-long long days_from_civil(long long y, unsigned m, unsigned d) {
+constexpr long long days_from_civil(long long y, unsigned m, unsigned d) {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -30,7 +30,10 @@ CivilDate civil_from_days(long long z) {
     return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-const long long kEpochOffset = days_from_civil(1899, 12, 30);
+// Worked out by the compiler: a date made while other files' statics are set up must not find
+// the offset still zero.
+constexpr long long kEpochOffset = days_from_civil(1899, 12, 30);
+static_assert(kEpochOffset == -25569);
 
 }  // namespace
 
@@ -41,6 +44,8 @@ Date make_date(int year, int month, int day) {
 }
 
 Date add_days(Date date, int days) { return date + days; }
+
+bool in_calendar(Date date) { return std::isfinite(date) && date >= kFirstDay && date <= kLastDay; }
 
 CivilDate civil_date(Date date) {
     return civil_from_days(static_cast<long long>(std::floor(date)) + kEpochOffset);

@@ -7,6 +7,14 @@ namespace gigwright {
 
 using Date = double;
 
+// The calendar a game runs in. A save holds only dates inside it, and no command moves the date
+// past its last day, so that every date the game reaches can be saved and loaded again.
+constexpr Date kFirstDay = -657434;  // 01/01/0100
+constexpr Date kLastDay = 2958465;   // 31/12/9999
+
+// Whether `date` is a day of that calendar: a finite number within kFirstDay..kLastDay.
+bool in_calendar(Date date);
+
 // The day count of a calendar date (proleptic Gregorian).
 Date make_date(int year, int month, int day);
 

@@ -54,6 +54,16 @@ void updatesonglist(Game& game) {
     }
 }
 
+bool calendar_allows(Game& game, int days, const std::string& what_is_left) {
+    if (in_calendar(add_days(game.state.current_date, days))) {
+        return true;
+    }
+    game.dialogs.notify(
+        "The calendar ends on " + short_date_text(kLastDay) + ", Boss. " + what_is_left,
+        Icon::critical);
+    return false;
+}
+
 bool confirm_quit(Game& game) { return game.dialogs.ask_yes_no("Are you sure you want to quit?"); }
 
 }  // namespace gigwright

@@ -23,6 +23,12 @@ void updatesonglist(Game& game);
 // The "X": true when the player confirms leaving the game.
 bool confirm_quit(Game& game);
 
+// Whether the date can move on by `days` within the calendar. When it cannot, says so in a plain
+// box with the critical icon ("The calendar ends on 31/12/9999, Boss. " then `what_is_left`) and
+// changes nothing else: a command asks this before any of its steps, so that the game never
+// reaches a date that no save could hold.
+bool calendar_allows(Game& game, int days, const std::string& what_is_left);
+
 // "£ 3000": the office's cash line.
 std::string cash_text(std::int32_t cash);
 

@@ -66,6 +66,9 @@ void music_lesson(Game& game) {
 }
 
 void holiday(Game& game) {
+    if (!calendar_allows(game, kHolidayDays, "There is no time left for a holiday.")) {
+        return;
+    }
     GameState& s = game.state;
     if (!s.band_full()) {
         message(game, "We need a full band before we can book a holiday, boss!", "Dave");

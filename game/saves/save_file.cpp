@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstring>
 #include <utility>
 
 #include "game/office/update.h"
 #include "game/state/startup.h"
+#include "platform/date.h"
 #include "platform/text.h"
 
 namespace gigwright {
@@ -207,8 +207,6 @@ std::string unusable(std::string_view bytes, const GameState& running) {
             bytes.data() + static_cast<std::size_t>(layout.current_date) * kRecordSize, 8);
         std::memcpy(&date, &bits, sizeof date);
     }
-    const double first_day = make_date(100, 1, 1);
-    const double last_day = make_date(9999, 12, 31);
     const auto out_of_range = [](const char* what) {
         return std::string("holds a value the game cannot use: ") + what + ".";
     };
@@ -224,7 +222,7 @@ std::string unusable(std::string_view bytes, const GameState& running) {
     if (interview < 0 || interview > 2) {
         return out_of_range("the interview invitation");
     }
-    if (!std::isfinite(date) || date < first_day || date > last_day) {
+    if (!in_calendar(date)) {
         return out_of_range("the date");
     }
     return {};

@@ -15,6 +15,8 @@ namespace gigwright {
 
 namespace {
 
+constexpr int kDaysInWeek = 7;
+
 struct PromotionLevel {
     int price;
     int popularity;
@@ -102,7 +104,7 @@ void moods_and_departures(Game& game) {
 void song_writing(Game& game) {
     std::int16_t& weeks = game.state.song_weeks_left;
     if (weeks < 10) {
-        --weeks;
+        add16(weeks, -1);
     }
     if (weeks <= 0) {
         makesong(game);
@@ -122,7 +124,9 @@ void rest(Game& game) {
     }
 }
 
-void calendar(Game& game) { game.state.current_date = add_days(game.state.current_date, 7); }
+void calendar(Game& game) {
+    game.state.current_date = add_days(game.state.current_date, kDaysInWeek);
+}
 
 int wages_and_expenses(Game& game) {
     int total = 0;
@@ -166,6 +170,10 @@ void weekly_loss_of_popularity(Game& game) { add16(game.state.popularity, -1); }
 
 void next_week(Game& game) {
     if (game.office.game_over) {
+        return;
+    }
+    // The calendar is tested before every step, so a week that cannot pass draws nothing.
+    if (!calendar_allows(game, kDaysInWeek, "There are no more weeks to play.")) {
         return;
     }
     contract_check(game);

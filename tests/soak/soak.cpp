@@ -55,7 +55,11 @@ public:
         }
         return choose_.chance(55);
     }
-    void notify(const std::string&, Icon) override {}
+    void notify(const std::string& text, Icon icon) override {
+        ++notices;
+        last_notice = text;
+        last_icon = icon;
+    }
     std::string input(const std::string&, const std::string&) override {
         static const std::array<std::string, 7> kNames = {"The Soakers",
                                                           "Ann",
@@ -67,11 +71,37 @@ public:
         return kNames[static_cast<std::size_t>(choose_.below(static_cast<int>(kNames.size())))];
     }
 
+    long long notices = 0;
+    std::string last_notice;
+    Icon last_icon = Icon::none;
+
 private:
     Chooser& choose_;
     const GameState& state_;
     const bool& careful_;
 };
+
+// The game's generator, counted, so that a refused command can be shown to have drawn nothing.
+class CountingRandom : public Random {
+public:
+    explicit CountingRandom(std::uint64_t seed) : inner_(seed) {}
+    double next() override {
+        ++draws;
+        return inner_.next();
+    }
+    long long draws = 0;
+
+private:
+    MersenneRandom inner_;
+};
+
+const std::string kNoMoreWeeks =
+    "The calendar ends on 31/12/9999, Boss. There are no more weeks to play.";
+const std::string kNoHoliday =
+    "The calendar ends on 31/12/9999, Boss. There is no time left for a holiday.";
+
+// A game near the calendar's end that has not got there in this many commands is stuck.
+constexpr long long kCommandsToTheEnd = 20000;
 
 enum class Op {
     hire,
@@ -193,6 +223,10 @@ private:
     }
     void snapshot(std::vector<Field>& into) const;
     void check(bool loaded);
+    void check_saves_whole();
+    bool playing() const;
+    // Runs `command`, which the calendar must refuse with `text`, and checks it changed nothing.
+    void expect_calendar_refusal(void (*command)(Game&), const std::string& text);
     void check_chart();
     void play_gig_visit();
     int venue_choice(bool purposeful);
@@ -211,7 +245,7 @@ private:
     GameState state_;
     Office office_;
     Messages messages_;
-    MersenneRandom random_;
+    CountingRandom random_;
     Chooser choose_;
     bool careful_;  // half the players spend with care and so play longer games
     bool thrifty_;  // of those, half promote the band only with money to spare
@@ -225,6 +259,9 @@ private:
     long long step_ = 0;
     int weeks_ = 0;
     bool failed_ = false;
+    int jump_after_weeks_ = 0;
+    bool jumped_ = false;
+    bool calendar_ended_ = false;
 };
 
 void Player::fail(const std::string& what) {
@@ -261,6 +298,9 @@ void Player::play() {
         fail("no name was ever accepted");
         return;
     }
+    if (options_.weeks_before_end > 0) {
+        jump_after_weeks_ = choose_.below(options_.max_weeks + 1);
+    }
     before_.reserve(1024);
     after_.reserve(1024);
     snapshot(before_);
@@ -270,7 +310,15 @@ void Player::play() {
     for (int w : kWeights) {
         total_weight += w;
     }
-    while (!failed_ && !office_.game_over && weeks_ < options_.max_weeks) {
+    while (playing()) {
+        if (!jumped_ && options_.weeks_before_end > 0 && weeks_ >= jump_after_weeks_) {
+            // The game so far, moved on to the calendar's last weeks; any day of the week.
+            jumped_ = true;
+            state_.current_date = kLastDay - choose_.below(7 * options_.weeks_before_end + 1);
+            update(game_);
+            drain();
+            check(true);  // set by the player, not by a rule: it may move back past a load
+        }
         int pick = choose_.below(total_weight);
         std::size_t op = 0;
         while (pick >= kWeights[op]) {
@@ -279,8 +327,43 @@ void Player::play() {
         }
         step(static_cast<Op>(op));
     }
+    if (options_.weeks_before_end > 0 && !failed_ && !office_.game_over && !calendar_ended_) {
+        fail("the calendar's end was not reached in " + std::to_string(kCommandsToTheEnd) +
+             " commands");
+    }
+    if (calendar_ended_ && !failed_) {
+        // Past the week that was refused, a holiday is refused as well.
+        step(Op::holiday);
+    }
     totals_.weeks += weeks_;
     totals_.bankrupt += office_.game_over ? 1 : 0;
+    totals_.calendar_ends += calendar_ended_ ? 1 : 0;
+}
+
+bool Player::playing() const {
+    if (failed_ || office_.game_over || calendar_ended_) {
+        return false;
+    }
+    return options_.weeks_before_end > 0 ? step_ < kCommandsToTheEnd : weeks_ < options_.max_weeks;
+}
+
+void Player::expect_calendar_refusal(void (*command)(Game&), const std::string& text) {
+    const GameState state_before = state_;
+    const Office office_before = office_;
+    const long long draws = random_.draws;
+    const long long notices = dialogs_.notices;
+    const std::size_t messages = messages_.queue().size();
+    command(game_);
+    if (dialogs_.notices != notices + 1 || dialogs_.last_notice != text ||
+        dialogs_.last_icon != Icon::critical) {
+        fail("past the calendar's end, \"" + text + "\" was not said");
+    } else if (random_.draws != draws) {
+        fail("a command refused by the calendar drew " + std::to_string(random_.draws - draws) +
+             " times");
+    } else if (state_ != state_before || office_ != office_before ||
+               messages_.queue().size() != messages) {
+        fail("a command refused by the calendar changed the game");
+    }
 }
 
 void Player::step(Op op) {
@@ -332,7 +415,11 @@ void Player::step(Op op) {
             music_lesson(game_);
             break;
         case Op::holiday:
-            holiday(game_);
+            if (in_calendar(add_days(state_.current_date, 14))) {
+                holiday(game_);
+            } else {
+                expect_calendar_refusal(holiday, kNoHoliday);
+            }
             break;
         case Op::interview:
             interview(game_);
@@ -358,6 +445,11 @@ void Player::step(Op op) {
                 choose_promotion(game_, careful_promotion());
             }
             const Date date = state_.current_date;
+            if (!in_calendar(add_days(date, 7))) {
+                expect_calendar_refusal(next_week, kNoMoreWeeks);
+                calendar_ended_ = true;
+                break;
+            }
             next_week(game_);
             if (state_.current_date != date) {
                 ++weeks_;
@@ -631,8 +723,34 @@ void Player::check(bool loaded) {
             return;
         }
     }
+    if (!in_calendar(state_.current_date)) {
+        fail("the date " + std::to_string(state_.current_date) + " is outside the calendar");
+        return;
+    }
     last_date_ = state_.current_date;
     std::swap(before_, after_);
+    if (jumped_) {
+        check_saves_whole();
+    }
+}
+
+// Every state reached in the calendar's last weeks saves, loads and saves again to the same bytes:
+// worked in memory, so that the game played on is not the loaded one.
+void Player::check_saves_whole() {
+    std::string error;
+    const std::string image = encode_save(state_, error);
+    if (!error.empty()) {
+        fail("the game cannot be saved: " + error);
+        return;
+    }
+    GameState loaded;
+    if (!decode_save(RecordReader(image), loaded)) {
+        fail("the game saves to a file the loader refuses");
+        return;
+    }
+    if (encode_save(loaded, error) != image) {
+        fail("the game saved, loaded and saved again differs");
+    }
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ struct Options {
     std::uint64_t seed = 1;  // game g plays from seed + g: any game can be replayed alone
     int games = 100;
     int max_weeks = 520;     // ten years
+    // Above 0: each game plays up to max_weeks weeks as usual (a number drawn per game), then
+    // jumps to at most this many weeks before the calendar's last day and plays until Next Week
+    // is refused there, saving, loading and saving again every state on the way.
+    int weeks_before_end = 0;
     std::string directory;   // where the saves and bands.dat go; must exist
     std::string bands_path;  // empty: a default bands.dat is written into `directory`
 };
@@ -25,6 +29,7 @@ struct Totals {
     long long round_trips = 0;  // save, load, save again: the two files compared
     long long gigs = 0;
     long long bankrupt = 0;             // games that ended by running out of money
+    long long calendar_ends = 0;        // games that played until the calendar ran out
     std::vector<std::string> failures;  // one line per broken invariant, naming seed and step
 };
 

@@ -1,4 +1,5 @@
-// soak_main.cpp: gigwright-soak [--games N] [--weeks N] [--seed N] [--dir PATH] plays seeded games.
+// soak_main.cpp: gigwright-soak [--games N] [--weeks N] [--end N] [--seed N] [--dir PATH] plays
+// seeded games; --end N starts each within N weeks of the calendar's last day and plays to it.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,12 +20,15 @@ int main(int argc, char** argv) {
             options.games = std::atoi(value);
         } else if (flag == "--weeks") {
             options.max_weeks = std::atoi(value);
+        } else if (flag == "--end") {
+            options.weeks_before_end = std::atoi(value);
         } else if (flag == "--seed") {
             options.seed = std::strtoull(value, nullptr, 10);
         } else if (flag == "--dir") {
             dir = value;
         } else {
-            std::cerr << "usage: gigwright-soak [--games N] [--weeks N] [--seed N] [--dir PATH]\n";
+            std::cerr << "usage: gigwright-soak [--games N] [--weeks N] [--end N] [--seed N] "
+                         "[--dir PATH]\n";
             return 2;
         }
     }
@@ -45,7 +49,8 @@ int main(int argc, char** argv) {
               << totals.games << " games, " << totals.weeks << " weeks, " << totals.operations
               << " commands, " << totals.saves << " saves, " << totals.loads << " loads, "
               << totals.round_trips << " save-load-save round trips, " << totals.gigs << " gigs, "
-              << totals.bankrupt << " games ended bankrupt, in " << seconds << " s\n";
+              << totals.bankrupt << " games ended bankrupt, " << totals.calendar_ends
+              << " played to the calendar's end, in " << seconds << " s\n";
     for (const std::string& failure : totals.failures) {
         std::cout << "FAILED: " << failure << "\n";
     }

@@ -308,6 +308,21 @@ TEST(TurnWithRecords, ASongOfFourWeeksIsFinishedByTheFourthTurn) {
     EXPECT_GE(f.state.band_tiredness, 1);  // 2..4 from the song, less the week's rest
 }
 
+// A loaded file may hold any count of weeks; the lowest must not wrap round to the highest and
+// leave the song unfinished for ever.
+TEST(TurnWithRecords, ASongDueOrOverdueIsFinishedThisTurn) {
+    for (const std::int16_t weeks : {std::int16_t{1}, std::int16_t{0}, std::int16_t{-32768}}) {
+        testing::GameFixture f;
+        f.fill_band();
+        f.random.then_always(0.1);
+        f.state.song_weeks_left = weeks;
+        f.dialogs.expect_question("Do you want the band to practise?", false);
+        next_week(f.game);
+        EXPECT_EQ(f.state.song_count, 1) << weeks;
+        EXPECT_EQ(f.state.song_weeks_left, 10) << weeks;
+    }
+}
+
 TEST(TurnWithRecords, PromotionBoostsExposureWithAContractAndTheCapHoldsItAt100) {
     const struct {
         Flag contract;
