@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     gigwright::QtDialogs dialogs;
     gigwright::MersenneRandom random = gigwright::MersenneRandom::from_clock();
     gigwright::GameApp game(random, dialogs);
+    dialogs.set_parent(game.stage());
     game.start();
     return QApplication::exec();
 }

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     gigwright::QtDialogs dialogs;
     gigwright::MersenneRandom random = gigwright::MersenneRandom::from_clock();
     gigwright::GameApp game(random, dialogs);
+    dialogs.set_parent(game.stage());
     gigwright::bench::FirstPaint watch(game.title());
     game.start();
     return QApplication::exec();

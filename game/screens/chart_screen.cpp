@@ -24,7 +24,7 @@ QString number_name(int position) {
 }
 }  // namespace
 
-ChartScreen::ChartScreen(GameState& state, QWidget* parent) : QWidget(parent, Qt::Window) {
+ChartScreen::ChartScreen(GameState& state, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Chart"));
     setWindowTitle(QStringLiteral("Gigwright - Music Chart"));
     setAttribute(Qt::WA_StyledBackground);
@@ -81,13 +81,13 @@ ChartScreen::ChartScreen(GameState& state, QWidget* parent) : QWidget(parent, Qt
     auto* ok = make_link(this, "command1", QStringLiteral("OK"));
     ok->setStyleSheet(kWhite);
     layout->addWidget(ok, 0, Qt::AlignRight);
-    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    connect(ok, &QPushButton::clicked, this, &ChartScreen::closed);
+    setFocusProxy(ok);
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         bind_key(this, QKeySequence(key), ok);
     }
     setAttribute(Qt::WA_DeleteOnClose);
 
-    resize(520, 500);
 }
 
 }  // namespace gigwright

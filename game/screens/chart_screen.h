@@ -12,6 +12,10 @@ class ChartScreen : public QWidget {
 public:
     // Ranks the chart and shows positions 1..10.
     explicit ChartScreen(GameState& state, QWidget* parent = nullptr);
+
+signals:
+    // OK: the player has seen the chart.
+    void closed();
 };
 
 }  // namespace gigwright

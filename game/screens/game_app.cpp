@@ -1,4 +1,4 @@
-// game_app.cpp: navigation between the title, the office and the message window.
+// game_app.cpp: navigation between the pages of the one window, and the staff messages over it.
 #include "game/screens/game_app.h"
 
 #include <QApplication>
@@ -13,16 +13,19 @@ namespace gigwright {
 GameApp::GameApp(Random& random, Dialogs& dialogs, QObject* parent)
     : QObject(parent),
       game{state, office_model, random, dialogs, messages},
+      stage_(new Stage),
       title_(new TitleScreen),
       title_watched_(title_),
       quit_([] { QCoreApplication::quit(); }) {
+    stage_->add(title_);
     messages.set_listener([this] { on_message_posted(); });
+    connect(stage_, &Stage::closeRequested, this, &GameApp::on_close_requested);
     connect(title_, &TitleScreen::newGameRequested, this, &GameApp::on_new_game);
     connect(title_, &TitleScreen::exitRequested, this, &GameApp::end_program);
     connect(title_, &TitleScreen::loadRequested, this,
             [this] { open_save(SaveScreen::Mode::load); });
-    // The other screens are built once the title has been painted: the player sees the title
-    // without waiting for screens that are not shown yet.
+    // The other pages are built once the title has been painted: the player sees the title
+    // without waiting for pages that are not shown yet.
     title_->installEventFilter(this);
 }
 
@@ -31,9 +34,13 @@ void GameApp::build_screens() {
         return;
     }
     main_ = new MainScreen(game);
-    message_window_ = new MessageWindow(messages);
     gig_ = new GigScreen(game, gig_booking);
     newspaper_ = new NewspaperScreen(newspaper_model);
+    for (QWidget* page : {static_cast<QWidget*>(main_), static_cast<QWidget*>(gig_),
+                          static_cast<QWidget*>(newspaper_)}) {
+        stage_->add(page);
+    }
+    message_window_ = new MessageWindow(messages, stage_);
 
     connect(message_window_, &MessageWindow::allRead, this, &GameApp::on_all_read);
     connect(main_, &MainScreen::quitRequested, this, &GameApp::end_program);
@@ -43,7 +50,6 @@ void GameApp::build_screens() {
     connect(newspaper_, &NewspaperScreen::closed, this, &GameApp::on_newspaper_closed);
     connect(main_, &MainScreen::saveRequested, this, [this] { open_save(SaveScreen::Mode::save); });
     connect(main_, &MainScreen::chartRequested, this, &GameApp::open_chart);
-    main_->hide();
     main_->render();
 }
 
@@ -84,18 +90,14 @@ GameApp::~GameApp() {
     if (title_watched_) {
         title_watched_->removeEventFilter(this);
     }
-    delete save_;
-    delete chart_;
-    delete message_window_;
-    delete newspaper_;
-    delete gig_;
-    delete title_;
-    delete main_;
+    // The pages and the message box go with the window.
+    delete stage_;
 }
 
 void GameApp::start(const std::string& bands_path) {
     read_slot_band_names(state);
-    title_->show();
+    stage_->show_page(title_);
+    stage_->show();
     const std::string notice = start_up(game, bands_path);
     if (main_) {
         main_->render();
@@ -115,54 +117,78 @@ void GameApp::on_new_game() {
 void GameApp::show_office() {
     build_screens();
     main_->render();
-    main_->show();
-    title_->leaving_ = true;
-    title_->hide();
+    stage_->show_page(main_);
 }
 
 void GameApp::open_save(SaveScreen::Mode mode) {
     close_save();
+    save_opener_ = stage_->current();
     save_ = new SaveScreen(game, mode);
     connect(save_, &SaveScreen::backRequested, this, &GameApp::close_save);
+    // The office is in front before "Game Saved" or "Game Loaded" is shown.
     connect(save_, &SaveScreen::saved, this, [this] {
-        build_screens();
-        main_->render();
-        main_->show();
+        save_opener_ = nullptr;
         close_save();
+        show_office();
     });
     connect(save_, &SaveScreen::loaded, this, [this] {
-        show_office();
+        save_opener_ = nullptr;
         close_save();
+        show_office();
     });
-    save_->show();
-    save_->raise();
-    save_->activateWindow();
+    stage_->show_page(save_);
 }
 
 void GameApp::close_save() {
     if (!save_) {
         return;
     }
-    save_->leaving_ = true;
+    if (save_opener_ && stage_->current() == save_) {
+        stage_->show_page(save_opener_);
+    }
+    stage_->remove(save_);
     save_->hide();
-    // Later, as the screen may be inside its own click.
+    // Later, as the page may be inside its own click.
     save_->deleteLater();
     save_ = nullptr;
 }
 
 void GameApp::open_chart() {
-    // While open, the button only brings it to the front: no second ranking.
+    // Ranked as the page opens: a new page each time.
+    close_chart();
+    chart_ = new ChartScreen(state);
+    connect(chart_, &ChartScreen::closed, this, [this] {
+        close_chart();
+        show_office();
+    });
+    stage_->show_page(chart_);
+}
+
+void GameApp::close_chart() {
     if (!chart_) {
-        chart_ = new ChartScreen(state);
+        return;
     }
-    chart_->show();
-    chart_->raise();
-    chart_->activateWindow();
+    stage_->remove(chart_);
+    chart_->hide();
+    chart_->deleteLater();
+    chart_ = nullptr;
+}
+
+void GameApp::on_close_requested() {
+    // Before a game has started there is nothing to lose; after, closing asks as "X" does.
+    QWidget* page = stage_->current();
+    const bool playing = page != title_ && !(page == save_ && save_opener_ == title_);
+    if (!playing || confirm_quit(game)) {
+        end_program();
+    }
 }
 
 void GameApp::on_message_posted() {
     build_screens();
     // Every message disables the office until the last one has been read.
+    if (!message_window_->isVisible()) {
+        focus_before_messages_ = QApplication::focusWidget();
+    }
     main_->setEnabled(false);
     if (!message_window_->isVisible()) {
         message_window_->show_current();
@@ -176,47 +202,42 @@ void GameApp::on_all_read() {
     }
     main_->setEnabled(true);
     main_->render();
+    // The keyboard goes back where it was: the command that brought the messages.
+    QWidget* back = focus_before_messages_;
+    if (back && back->isVisible() && back->isEnabled()) {
+        back->setFocus(Qt::OtherFocusReason);
+    } else if (stage_->current()) {
+        stage_->show_page(stage_->current());
+    }
 }
 
 void GameApp::on_gig_requested() {
     if (open_gig_screen(game, gig_booking)) {
         gig_->render();
-        gig_->show();
-        main_->hide();
+        stage_->show_page(gig_);
     }
 }
 
 void GameApp::on_gig_left() {
-    gig_->hide();
-    main_->render();
-    main_->show();
+    show_office();
 }
 
 void GameApp::on_gig_played() {
-    gig_->hide();
     show_newspaper(game, newspaper_model);
     newspaper_->render();
-    newspaper_->show();
+    stage_->show_page(newspaper_);
 }
 
 void GameApp::on_newspaper_closed() {
-    newspaper_->hide();
     update(game);
-    main_->render();
-    main_->show();
+    show_office();
 }
 
 void GameApp::end_program() {
-    close_save();
-    if (chart_) {
-        chart_->close();
-    }
-    title_->leaving_ = true;
-    title_->hide();
-    if (main_) {
+    if (message_window_) {
         message_window_->hide();
-        main_->hide();
     }
+    stage_->hide();
     quit_();
 }
 

@@ -1,4 +1,5 @@
-// game_app.h: the running game: owns the state, the office and the screens, and moves between them.
+// game_app.h: the running game: owns the state, the office and the one window whose pages are the
+// screens, and moves between the pages.
 #pragma once
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "game/screens/message_window.h"
 #include "game/screens/newspaper_screen.h"
 #include "game/screens/save_screen.h"
+#include "game/screens/stage.h"
 #include "game/screens/title_screen.h"
 
 namespace gigwright {
@@ -25,18 +27,20 @@ public:
     GameApp(Random& random, Dialogs& dialogs, QObject* parent = nullptr);
     ~GameApp() override;
 
-    // The start-up sequence: the title screen up, the game initialised, the office hidden; what
-    // went wrong with bands.dat is told once the program is running.
+    // The start-up sequence: the window up with the title page, the game initialised; what went
+    // wrong with bands.dat is told once the program is running.
     void start(const std::string& bands_path = "bands.dat");
 
+    // The one window; every box of the game belongs to it.
+    Stage* stage() const { return stage_; }
     TitleScreen* title() const { return title_; }
     // The screens behind the title, built on first use if the title has not been painted yet.
     MainScreen* office();
     MessageWindow* message_window();
     GigScreen* gig();
     NewspaperScreen* newspaper();
-    SaveScreen* save_screen() const { return save_; }  // while open
-    ChartScreen* chart() const { return chart_; }      // while open
+    SaveScreen* save_screen() const { return save_; }  // while its page is on the stage
+    ChartScreen* chart() const { return chart_; }      // while its page is on the stage
 
     // How the program ends; tests replace it to watch for the end.
     void set_quit(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -58,6 +62,8 @@ private:
     void open_save(SaveScreen::Mode mode);
     void close_save();
     void open_chart();
+    void close_chart();
+    void on_close_requested();
     void on_message_posted();
     void on_all_read();
     void end_program();
@@ -66,6 +72,7 @@ private:
     void on_gig_played();
     void on_newspaper_closed();
 
+    Stage* stage_;
     QPointer<TitleScreen> title_;
     QWidget* title_watched_ = nullptr;  // until its first paint
     QPointer<MainScreen> main_;
@@ -73,7 +80,9 @@ private:
     QPointer<GigScreen> gig_;
     QPointer<NewspaperScreen> newspaper_;
     QPointer<SaveScreen> save_;
+    QPointer<QWidget> save_opener_;  // the page BACK returns to
     QPointer<ChartScreen> chart_;
+    QPointer<QWidget> focus_before_messages_;
     std::function<void()> quit_;
 };
 

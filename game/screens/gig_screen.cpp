@@ -1,7 +1,6 @@
 // gig_screen.cpp: the gig screen's layout, rendering and click handlers.
 #include "game/screens/gig_screen.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,7 +25,7 @@ QLineEdit* make_field(QWidget* parent, const char* name, const QString& caption)
 }  // namespace
 
 GigScreen::GigScreen(Game& game, GigBooking& booking, QWidget* parent)
-    : QWidget(parent, Qt::Window), game_(game), booking_(booking) {
+    : QWidget(parent), game_(game), booking_(booking) {
     setObjectName(QStringLiteral("gig"));
     setWindowTitle(QStringLiteral("Gigwright - Gig"));
     auto* root = new QHBoxLayout(this);
@@ -137,7 +136,9 @@ GigScreen::GigScreen(Game& game, GigBooking& booking, QWidget* parent)
     });
 
     bind_key(this, QKeySequence(Qt::Key_Escape), back_);
-    resize(700, 420);
+    // Enter never empties the set list: CLEAR LIST takes Space or a click.
+    clear_->setAutoDefault(false);
+    setFocusProxy(location_->button(0));
 }
 
 void GigScreen::render() {
@@ -163,8 +164,9 @@ void GigScreen::render() {
         for (const std::string& title : b.combo1) {
             combo1_->addItem(qs(title));
         }
-        combo1_->setCurrentIndex(-1);
     }
+    // The picker adds a track and holds none: what is picked shows in the set list below it.
+    combo1_->setCurrentIndex(-1);
     combo1_->setEnabled(b.combo1_enabled);
 
     for (int t = 0; t < kSetListTracks; ++t) {
@@ -173,12 +175,6 @@ void GigScreen::render() {
     clear_->setEnabled(b.clear_enabled);
     play_->setEnabled(b.play_enabled);
     back_->setEnabled(b.back_enabled);
-}
-
-void GigScreen::closeEvent(QCloseEvent* event) {
-    // The window's own close control goes back to the office, as BACK does.
-    event->ignore();
-    emit backRequested();
 }
 
 }  // namespace gigwright

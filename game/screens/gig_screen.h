@@ -27,9 +27,6 @@ signals:
     // The gig has been played and reviewed: the newspaper is next.
     void gigPlayed();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     Game& game_;
     GigBooking& booking_;

@@ -1,7 +1,6 @@
 // main_screen.cpp: the office layout, its rendering and its click handlers.
 #include "game/screens/main_screen.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -187,8 +186,12 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     }
     commands_layout->addStretch(1);
     bind_key(this, QKeySequence(Qt::CTRL | Qt::Key_Q), exit_);
-    // The week's main command takes the first key press, not the quit button in the corner.
-    next_week_->setFocus();
+    // The week's main command takes the first key press, not the quit button in the corner; Enter
+    // never quits, sacks or sends an applicant away: those take Space or a click.
+    setFocusProxy(next_week_);
+    for (QPushButton* destructive : {exit_, sack_, dismiss_}) {
+        destructive->setAutoDefault(false);
+    }
     root->addWidget(commands);
 
     connect(hire_, &QPushButton::clicked, this, [this] { run(hire); });
@@ -225,8 +228,6 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
             emit quitRequested();
         }
     });
-
-    resize(1000, 660);
 }
 
 void MainScreen::run(void (*operation)(Game&)) {
@@ -275,16 +276,6 @@ void MainScreen::render() {
     interview_->setEnabled(o.interview_enabled);
     play_gig_->setEnabled(o.play_gig_enabled);
     music_chart_->setEnabled(o.music_chart_enabled);
-}
-
-void MainScreen::closeEvent(QCloseEvent* event) {
-    // The window's own close control asks as the "X" does.
-    if (confirm_quit(game_)) {
-        event->accept();
-        emit quitRequested();
-    } else {
-        event->ignore();
-    }
 }
 
 }  // namespace gigwright

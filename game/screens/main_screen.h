@@ -27,9 +27,6 @@ signals:
     void chartRequested();
     void gigRequested();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void run(void (*operation)(Game&));
     static void sync_list(QListWidget* list, const std::vector<std::string>& rows);

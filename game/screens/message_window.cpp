@@ -9,8 +9,9 @@
 namespace gigwright {
 
 MessageWindow::MessageWindow(Messages& messages, QWidget* parent)
-    : QWidget(parent, Qt::Window), messages_(messages) {
+    : QDialog(parent), messages_(messages) {
     setObjectName(QStringLiteral("messageForm"));
+    setWindowModality(Qt::WindowModal);
     setWindowTitle(QStringLiteral("Gigwright - Message"));
     auto* layout = new QGridLayout(this);
     auto* heading = make_label(this, "Label1", QStringLiteral("MESSAGE"));
@@ -58,7 +59,9 @@ void MessageWindow::show_current() {
     to_->setText(QString::fromStdString(m.to));
     from_->setText(QString::fromStdString(m.from));
     text_->setText(QString::fromStdString(m.text));
-    show();
+    if (!isVisible()) {
+        open();
+    }
     raise();
     activateWindow();
     ok_->setFocus();
@@ -73,6 +76,8 @@ void MessageWindow::acknowledge() {
     hide();
     emit allRead();
 }
+
+void MessageWindow::reject() { acknowledge(); }
 
 void MessageWindow::closeEvent(QCloseEvent* event) {
     // Closing the window reads the message, as OK does: no message is ever lost behind it.

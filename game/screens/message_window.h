@@ -1,21 +1,26 @@
 // message_window.h: the message window (`messageForm`): one staff message at a time, OK for the next.
 #pragma once
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QWidget>
 
 #include "game/office/messages.h"
 
 namespace gigwright {
 
-class MessageWindow : public QWidget {
+// A box of the game's window (its parent): modal to it, centred on it, never behind it. It does
+// not hold up the rule that sent the message: the queue waits in it instead.
+class MessageWindow : public QDialog {
     Q_OBJECT
 public:
     explicit MessageWindow(Messages& messages, QWidget* parent = nullptr);
 
     // Shows the message at the head of the queue.
     void show_current();
+
+    // Escape, like OK and the close control, reads the message.
+    void reject() override;
 
 signals:
     // The last waiting message has been read.

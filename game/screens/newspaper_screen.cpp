@@ -1,7 +1,6 @@
 // newspaper_screen.cpp: the newspaper's layout and rendering.
 #include "game/screens/newspaper_screen.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 
 #include "game/screens/widgets.h"
@@ -19,7 +18,7 @@ QLineEdit* make_field(QWidget* parent, const char* name, const QString& caption)
 }  // namespace
 
 NewspaperScreen::NewspaperScreen(const Newspaper& paper, QWidget* parent)
-    : QWidget(parent, Qt::Window), paper_(paper) {
+    : QWidget(parent), paper_(paper) {
     setObjectName(QStringLiteral("thenewspaper"));
     setWindowTitle(QStringLiteral("Gigwright - Newspaper"));
     setAttribute(Qt::WA_StyledBackground);
@@ -58,7 +57,7 @@ NewspaperScreen::NewspaperScreen(const Newspaper& paper, QWidget* parent)
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         bind_key(this, QKeySequence(key), ok_);
     }
-    resize(540, 310);
+    setFocusProxy(ok_);
 }
 
 void NewspaperScreen::render() {
@@ -66,12 +65,6 @@ void NewspaperScreen::render() {
     txtattend_->setText(QString::fromStdString(paper_.txtattend));
     txtprofit_->setText(QString::fromStdString(paper_.txtprofit));
     ok_->setFocus();
-}
-
-void NewspaperScreen::closeEvent(QCloseEvent* event) {
-    // Closing the paper with the window's control returns to the office, as OK does.
-    event->ignore();
-    emit closed();
 }
 
 }  // namespace gigwright

@@ -22,9 +22,6 @@ signals:
     // OK: the player has read the report.
     void closed();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     const Newspaper& paper_;
     QLabel* txtnews_;

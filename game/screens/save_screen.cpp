@@ -1,7 +1,6 @@
 // save_screen.cpp: the save slots and their three buttons; the rules do the saving and loading.
 #include "game/screens/save_screen.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -13,7 +12,7 @@
 namespace gigwright {
 
 SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
-    : QWidget(parent, Qt::Window), game_(game) {
+    : QWidget(parent), game_(game) {
     setObjectName(QStringLiteral("savefrm"));
     setWindowTitle(QStringLiteral("Gigwright"));
 
@@ -70,14 +69,7 @@ SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
     connect(back, &QPushButton::clicked, this, &SaveScreen::backRequested);
     bind_key(this, QKeySequence(Qt::Key_Escape), back);
 
-    resize(380, 290);
-}
-
-void SaveScreen::closeEvent(QCloseEvent* event) {
-    event->accept();
-    if (!leaving_) {
-        emit backRequested();
-    }
+    setFocusProxy(slots_->button(0));
 }
 
 }  // namespace gigwright

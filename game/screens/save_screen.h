@@ -22,19 +22,14 @@ signals:
     void saved();
     // A game has been loaded: close the title and this screen, show the office.
     void loaded();
-    // BACK, or the window's close control: close this screen, nothing else.
+    // BACK: close this screen, nothing else.
     void backRequested();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     Game& game_;
     QButtonGroup* slots_;
     QPushButton* save_;
     QPushButton* load_;
-    bool leaving_ = false;
-    friend class GameApp;
 };
 
 }  // namespace gigwright

@@ -1,7 +1,6 @@
 // title_screen.cpp: the title picture and its three captions.
 #include "game/screens/title_screen.h"
 
-#include <QCloseEvent>
 #include <QVBoxLayout>
 
 #include "game/screens/style.h"
@@ -46,16 +45,9 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     connect(load, &QPushButton::clicked, this, &TitleScreen::loadRequested);
     connect(exit, &QPushButton::clicked, this, &TitleScreen::exitRequested);
 
-    resize(560, 560);
-}
-
-void TitleScreen::closeEvent(QCloseEvent* event) {
-    event->accept();
-    // Closing the title screen with the window's control ends the program, unless the game
-    // itself is taking the screen away.
-    if (!leaving_) {
-        emit exitRequested();
-    }
+    // Enter never ends the program: EXIT takes Space or a click.
+    exit->setAutoDefault(false);
+    setFocusProxy(new_game);
 }
 
 }  // namespace gigwright

@@ -15,13 +15,6 @@ signals:
     void newGameRequested();
     void loadRequested();
     void exitRequested();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    bool leaving_ = false;
-    friend class GameApp;
 };
 
 }  // namespace gigwright

@@ -122,6 +122,8 @@ QFrame* make_rule(QWidget* parent, int thickness) {
 
 void bind_key(QWidget* window, const QKeySequence& key, QAbstractButton* button) {
     auto* shortcut = new QShortcut(key, window);
+    // Only while the keyboard is on this page: the pages of the one window share its keys.
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(shortcut, &QShortcut::activated, button, [button] {
         if (button->isEnabled() && button->isVisible()) {
             button->click();

@@ -35,8 +35,8 @@ QListWidget* make_list(QWidget* parent, const char* name, const QString& accessi
 // A thin horizontal line of `thickness` pixels, for rules between blocks.
 QFrame* make_rule(QWidget* parent, int thickness);
 
-// A key for a button anywhere in `window`: it clicks the button while the button can be
-// clicked (enabled and shown), and does nothing otherwise. The key is added to the button's
+// A key for a button anywhere in `window` (a page or a box): while the keyboard is in it, it
+// clicks the button if the button can be clicked (enabled and shown), and does nothing otherwise. The key is added to the button's
 // accessible description so that a screen reader announces it.
 void bind_key(QWidget* window, const QKeySequence& key, QAbstractButton* button);
 

@@ -64,7 +64,8 @@ TEST(GigScreen, AWholeGigFromPlayGigThroughTheNewspaperBackToTheOffice) {
     updatesonglist(app.game);
     MainScreen* office = app.office();
     office->render();
-    office->show();
+    app.stage()->show_page(office);
+    app.stage()->show();
     GigScreen* gig = app.gig();
     NewspaperScreen* paper = app.newspaper();
 

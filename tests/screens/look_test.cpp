@@ -30,10 +30,16 @@ namespace {
 using testing::find;
 
 // Shows the window and makes it the active one, so that its keys reach it as a player's would.
-void bring_up(QWidget* window) {
+// Puts a page in front on its window (or shows a window of its own) and waits until the window
+// has the keyboard.
+void bring_up(QWidget* page) {
+    if (auto* stage = qobject_cast<Stage*>(page->window()); stage && stage != page) {
+        stage->show_page(page);
+    }
+    QWidget* window = page->window();
     window->show();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << page->objectName().toStdString();
 }
 
 void settle() {

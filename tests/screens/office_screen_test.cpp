@@ -261,8 +261,8 @@ TEST_F(OfficeScreen, ExitAndClosingTheTitleEndTheProgram) {
     EXPECT_FALSE(app.title()->isVisible());
 }
 
-TEST_F(OfficeScreen, ClosingTheTitleWindowEndsTheProgram) {
-    app.title()->close();
+TEST_F(OfficeScreen, ClosingTheWindowOnTheTitleEndsTheProgram) {
+    app.stage()->close();
     EXPECT_TRUE(quit);
 }
 

@@ -136,7 +136,8 @@ TEST_F(PlainNames, TheOfficeShowsBandPlayerMemberApplicantAndSongNamesAsWritten)
 
 TEST_F(PlainNames, TheMemberReportShowsTheMemberAndPlayerNamesAsWritten) {
     MainScreen* office = app.office();
-    office->show();
+    app.stage()->show_page(office);
+    app.stage()->show();
     auto* members = find<QListWidget>(office, "members");
     MessageWindow* window = app.message_window();
     for (const std::string& name : kMarkupNames) {

@@ -43,7 +43,8 @@ struct RecordsScreen : ::testing::Test {
         updatesonglist(app.game);
         update(app.game);  // a full band: no applicant is drawn
         office()->render();
-        office()->show();
+        app.stage()->show_page(office());
+        app.stage()->show();
     }
 
     MainScreen* office() { return app.office(); }

@@ -163,24 +163,45 @@ TEST(SaveScreen, AGameSavedFromTheOfficeLoadsFromTheTitleOfAFreshProgram) {
     EXPECT_FALSE(run.quit);
 }
 
-TEST(SaveScreen, BackAndTheCloseControlLeaveTheTitleAsItWas) {
+TEST(SaveScreen, BackReturnsToTheTitleAsItWas) {
     InFolder folder;
     Program run;
-    for (bool use_back : {true, false}) {
+    for (int visit = 0; visit < 2; ++visit) {
         find<QPushButton>(run.app.title(), "load")->click();
         SaveScreen* screen = run.app.save_screen();
         ASSERT_NE(screen, nullptr);
-        if (use_back) {
-            find<QPushButton>(screen, "back")->click();
-        } else {
-            screen->close();
-        }
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_FALSE(run.app.title()->isVisible());
+        find<QPushButton>(screen, "back")->click();
         settle();
         EXPECT_EQ(run.app.save_screen(), nullptr);
         EXPECT_TRUE(run.app.title()->isVisible());
         EXPECT_FALSE(run.app.office()->isVisible());  // never an office without a band
         EXPECT_FALSE(run.quit);
     }
+}
+
+// Before a game has begun there is nothing to lose: the window's close control ends the program
+// from the save page as from the title. During a game it asks first, as "X" does.
+TEST(SaveScreen, TheWindowsCloseControlEndsTheProgramBeforeAGameAndAsksDuringOne) {
+    InFolder folder;
+    {
+        Program run;
+        find<QPushButton>(run.app.title(), "load")->click();
+        run.app.stage()->close();
+        EXPECT_TRUE(run.quit);
+    }
+    Program run;
+    run.new_game("The Wild Ones", "Sam");
+    find<QToolButton>(run.app.office(), "command5")->click();
+    ASSERT_NE(run.app.save_screen(), nullptr);
+    run.dialogs.expect_question("Are you sure you want to quit?", false);
+    run.app.stage()->close();
+    EXPECT_FALSE(run.quit);
+    EXPECT_TRUE(run.app.save_screen()->isVisible());
+    run.dialogs.expect_question("Are you sure you want to quit?", true);
+    run.app.stage()->close();
+    EXPECT_TRUE(run.quit);
 }
 
 TEST(SaveScreen, AnEmptySlotIsRefusedAndTheScreenStays) {
@@ -195,11 +216,12 @@ TEST(SaveScreen, AnEmptySlotIsRefusedAndTheScreenStays) {
     find<QPushButton>(screen, "load")->click();
     EXPECT_EQ(run.app.save_screen(), screen);
     EXPECT_TRUE(screen->isVisible());
-    EXPECT_TRUE(run.app.title()->isVisible());
     EXPECT_FALSE(run.app.office()->isVisible());
+    find<QPushButton>(screen, "back")->click();
+    EXPECT_TRUE(run.app.title()->isVisible());
 }
 
-TEST(ChartScreen, TheButtonRanksOnceWhileTheChartIsOpenAndOkClosesIt) {
+TEST(ChartScreen, TheChartIsRankedAsItsPageOpensAndOkReturnsToTheOffice) {
     InFolder folder;
     Program run;
     run.new_game("The Wild Ones", "Sam");
@@ -222,17 +244,20 @@ TEST(ChartScreen, TheButtonRanksOnceWhileTheChartIsOpenAndOkClosesIt) {
     EXPECT_EQ(text_of(chart, "track10"), "Rival 22 with Cold Love");
     EXPECT_TRUE(find<QLabel>(chart, "track1")->styleSheet().contains("#ffffff"));
 
-    s.chart[20].chart_sales = 99999;
-    music_chart->click();  // brought to the front, not ranked again
-    EXPECT_EQ(run.app.chart(), chart);
-    EXPECT_EQ(text_of(chart, "track1"), "Rival 31 with Cold Love");
-    EXPECT_EQ(s.chart[20].chart_position, 12);
+    // The chart's page stands in front of the office: its button cannot be reached.
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_FALSE(music_chart->isVisible());
+    EXPECT_EQ(run.app.stage()->windowTitle(), "Gigwright - Music Chart");
 
+    s.chart[20].chart_sales = 99999;
     find<QPushButton>(chart, "command1")->click();
     settle();
     EXPECT_EQ(run.app.chart(), nullptr);
+    EXPECT_TRUE(run.app.office()->isVisible());
+    EXPECT_EQ(run.app.stage()->windowTitle(), "Gigwright");
     music_chart->click();  // a new opening ranks again
     ASSERT_NE(run.app.chart(), nullptr);
+    EXPECT_EQ(text_of(run.app.chart(), "track1"), "Rival 20 with Cold Love");
     EXPECT_EQ(text_of(run.app.chart(), "track1"), "Rival 20 with Cold Love");
 }
 

@@ -24,11 +24,15 @@ TEST(StartupScreens, TheOtherScreensAreBuiltAfterTheTitlesFirstPaint) {
     const int before = top_level_windows();
     GameApp app{random, dialogs};
     app.start(dir.file("bands.dat"));
-    EXPECT_EQ(top_level_windows(), before + 1);  // the title alone
+    EXPECT_EQ(top_level_windows(), before + 1);  // the one window
+    EXPECT_EQ(app.stage()->findChild<MainScreen*>(), nullptr);  // with the title alone
 
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.title()));
-    QTest::qWait(50);                            // the paint, then the build it schedules
-    EXPECT_GE(top_level_windows(), before + 5);  // office, messages, gig and newspaper too
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(app.stage()));
+    QTest::qWait(50);  // the paint, then the build it schedules
+    EXPECT_NE(app.stage()->findChild<MainScreen*>(), nullptr);
+    EXPECT_NE(app.stage()->findChild<GigScreen*>(), nullptr);
+    EXPECT_NE(app.stage()->findChild<NewspaperScreen*>(), nullptr);
+    EXPECT_NE(app.stage()->findChild<MessageWindow*>(), nullptr);
     EXPECT_FALSE(app.office()->isVisible());
     EXPECT_TRUE(app.title()->isVisible());
 }

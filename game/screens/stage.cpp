@@ -1,0 +1,45 @@
+// stage.cpp: the page stack inside the one game window.
+#include "game/screens/stage.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+namespace gigwright {
+
+Stage::Stage(QWidget* parent) : QWidget(parent), pages_(new QStackedWidget(this)) {
+    setObjectName(QStringLiteral("stage"));
+    setWindowTitle(QStringLiteral("Gigwright"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages_);
+    // The office, the largest page, fits; the smaller pages sit in the middle of it.
+    resize(1000, 660);
+}
+
+void Stage::add(QWidget* page) {
+    if (pages_->indexOf(page) < 0) {
+        pages_->addWidget(page);
+    }
+}
+
+void Stage::remove(QWidget* page) {
+    pages_->removeWidget(page);
+}
+
+void Stage::show_page(QWidget* page) {
+    add(page);
+    pages_->setCurrentWidget(page);
+    setWindowTitle(page->windowTitle());
+    setAccessibleName(page->windowTitle());
+    QWidget* focus = page->focusProxy() ? page->focusProxy() : page->nextInFocusChain();
+    if (focus && page->isAncestorOf(focus)) {
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Stage::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    emit closeRequested();
+}
+
+}  // namespace gigwright
