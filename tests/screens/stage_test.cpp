@@ -1,0 +1,178 @@
+// stage_test.cpp: the game is one window: a walk through every page and back finds that window
+// alone on screen at each step, with the staff messages as a box modal to it.
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "game/office/update.h"
+#include "game/screens/game_app.h"
+#include "tests/support/find.h"
+#include "tests/support/scripted.h"
+
+namespace gigwright {
+namespace {
+
+using testing::find;
+
+// A player who names the band and answers No to every question.
+class Player : public Dialogs {
+public:
+    bool ask_yes_no(const std::string&) override { return false; }
+    void notify(const std::string&, Icon) override {}
+    std::string input(const std::string& prompt, const std::string&) override {
+        return prompt == "Please enter your name:" ? "Sam" : "The Walkers";
+    }
+};
+
+QWidgetList visible_windows() {
+    QWidgetList shown;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            shown << window;
+        }
+    }
+    return shown;
+}
+
+class Stage : public ::testing::Test {
+protected:
+    Stage() : old_(std::filesystem::current_path()) {
+        std::filesystem::current_path(dir_.path());
+        app.set_quit([this] { quit = true; });
+        app.start();
+    }
+    ~Stage() override { std::filesystem::current_path(old_); }
+
+    // The one window alone, with `page` in front and its caption.
+    void expect_alone_with(QWidget* page, const char* caption) {
+        EXPECT_EQ(visible_windows(), QWidgetList{app.stage()});
+        EXPECT_TRUE(page->isVisible()) << page->objectName().toStdString();
+        EXPECT_EQ(app.stage()->current(), page);
+        EXPECT_EQ(app.stage()->windowTitle(), caption);
+    }
+
+    // Reads every waiting message, checking the box is the window's own and modal to it.
+    void read_messages() {
+        MessageWindow* box = app.message_window();
+        while (box->isVisible()) {
+            EXPECT_EQ(visible_windows().size(), 2);
+            EXPECT_TRUE(box->isWindow());
+            EXPECT_EQ(box->parentWidget(), app.stage());
+            EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+            EXPECT_FALSE(app.office()->isEnabled());
+            find<QPushButton>(box, "command1")->click();
+        }
+        EXPECT_TRUE(app.office()->isEnabled());
+    }
+
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // A band that can play a gig this week.
+    void ready_for_a_gig() {
+        GameState& s = app.state;
+        const char* names[] = {"", "Aaron Johnson", "Anne Smith", "Ben Jones", "Beth Hill"};
+        for (int i = 1; i <= kSlots; ++i) {
+            BandMember& m = s.member[i];
+            m.member_name = names[i];
+            m.member_gender = i % 2 ? "Male" : "Female";
+            m.member_age = 20;
+            m.member_talent = 5;
+            m.member_looks = 7;
+            m.member_happiness = 10;
+            m.member_friction = 1;
+        }
+        for (int i = 1; i <= 3; ++i) {
+            s.song[i].song_title = "Song " + std::to_string(i);
+            s.song[i].song_quality = 20;
+        }
+        s.song_count = 3;
+        s.popularity = 70;
+        s.venue[2].venue_available = kTrue;
+        update(app.game);
+        listupdate(app.game);
+        updatesonglist(app.game);
+        app.office()->render();
+    }
+
+    testing::TempDir dir_;
+    std::filesystem::path old_;
+    MersenneRandom random{5};
+    Player dialogs;
+    GameApp app{random, dialogs};
+    bool quit = false;
+};
+
+TEST_F(Stage, EveryPageOpensInTheOneWindowAndReturnsWhereItCameFrom) {
+    expect_alone_with(app.title(), "Gigwright");
+
+    find<QPushButton>(app.title(), "load")->click();
+    expect_alone_with(app.save_screen(), "Gigwright");
+    find<QPushButton>(app.save_screen(), "back")->click();
+    settle();
+    expect_alone_with(app.title(), "Gigwright");
+
+    find<QPushButton>(app.title(), "New")->click();
+    MainScreen* office = app.office();
+    expect_alone_with(office, "Gigwright");
+    ready_for_a_gig();
+
+    auto* members = find<QListWidget>(office, "members");
+    emit members->itemClicked(members->item(0));
+    emit members->itemDoubleClicked(members->item(0));  // Dave's report on a member
+    EXPECT_TRUE(app.message_window()->isVisible());
+    read_messages();
+    expect_alone_with(office, "Gigwright");
+
+    find<QToolButton>(office, "command6")->click();  // Next Week
+    read_messages();
+    expect_alone_with(office, "Gigwright");
+
+    find<QToolButton>(office, "secret")->click();  // Music Chart
+    expect_alone_with(app.chart(), "Gigwright - Music Chart");
+    find<QPushButton>(app.chart(), "command1")->click();
+    settle();
+    expect_alone_with(office, "Gigwright");
+
+    find<QToolButton>(office, "command5")->click();  // Save Game
+    expect_alone_with(app.save_screen(), "Gigwright");
+    find<QPushButton>(app.save_screen(), "back")->click();
+    settle();
+    expect_alone_with(office, "Gigwright");
+
+    app.state.venue[2].venue_available = kTrue;
+    app.office_model.play_gig_enabled = true;
+    office->render();
+    find<QToolButton>(office, "command4")->click();  // Play Gig
+    GigScreen* gig = app.gig();
+    expect_alone_with(gig, "Gigwright - Gig");
+    find<QPushButton>(gig, "Command2")->click();  // BACK
+    expect_alone_with(office, "Gigwright");
+
+    find<QToolButton>(office, "command4")->click();
+    expect_alone_with(gig, "Gigwright - Gig");
+    find<QRadioButton>(gig, "location1")->click();
+    find<QPushButton>(gig, "command1")->click();  // APPLY
+    auto* picker = find<QComboBox>(gig, "Combo1");
+    for (int pick = 0; pick < 3; ++pick) {
+        ASSERT_GT(picker->count(), 0);
+        emit picker->activated(pick);
+    }
+    find<QPushButton>(gig, "command4")->click();  // PLAY GIG
+    if (app.message_window()->isVisible()) {
+        read_messages();
+    }
+    expect_alone_with(app.newspaper(), "Gigwright - Newspaper");
+    find<QPushButton>(app.newspaper(), "Label2")->click();  // OK
+    expect_alone_with(office, "Gigwright");
+    EXPECT_FALSE(quit);
+}
+
+}  // namespace
+}  // namespace gigwright
