@@ -1,55 +1,94 @@
-// screenshots.cpp: renders every screen of Gigwright and Gigwright Editor, with a game in full
-// swing, to PNG files (run under the offscreen platform; QT_SCALE_FACTOR sets the scale).
+// screenshots.cpp: renders every page of Gigwright's window, its boxes, and Gigwright Editor, with
+// a game in full swing, to PNG files. Under a window manager (the xcb platform) each shot is the
+// window as the screen shows it, frame and boxes included; elsewhere the window's own pixels.
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSvgRenderer>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
 #include "editor/core/default_bands.h"
 #include "editor/core/editor.h"
 #include "editor/window.h"
+#include "game/office/messages.h"
 #include "game/office/update.h"
-#include "game/roster/members.h"
+#include "game/saves/save_file.h"
 #include "game/screens/game_app.h"
 #include "game/screens/style.h"
-#include "game/state/startup.h"
-#include "platform/dialogs.h"
+#include "platform/qt/qt_dialogs.h"
 #include "platform/random.h"
+#include "tools/scene.h"
 
 namespace gigwright {
 namespace {
 
-// Answers every box at once: the names when asked, Yes to questions.
-class AutoDialogs : public Dialogs {
-public:
-    bool ask_yes_no(const std::string&) override { return true; }
-    void notify(const std::string&, Icon) override {}
-    std::string input(const std::string&, const std::string&) override { return "Sam"; }
-};
+// Lets the window manager and the toolkit finish what they are doing.
+void settle(int ms = 250) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+template <typename T = QAbstractButton>
+T* control(QWidget* page, const char* name) {
+    T* found = page->findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        std::cerr << "no control " << name << "\n";
+        std::exit(1);
+    }
+    return found;
+}
 
 class Shooter {
 public:
     explicit Shooter(const QDir& folder) : folder_(folder) {}
 
-    // Shows the window, lets it lay itself out, and writes what it shows.
+    // Writes what `window` shows now: on a desktop the screen's pixels under the window and its
+    // frame (boxes on top included); elsewhere the window's own rendering.
     void shoot(QWidget* window, const char* name) {
         window->show();
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
+        window->raise();
+        window->activateWindow();
+        settle();
+        if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+            const QRect frame = window->frameGeometry();
+            save(window->screen()
+                     ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                     .toImage(),
+                 name);
+        } else {
+            save(window->grab().toImage(), name);
         }
-        save(window->grab().toImage(), name);
+    }
+
+    // Shoots `window` while the box that `open_box` opens waits for its answer, then answers it.
+    void shoot_box(QWidget* window, const char* name, const std::function<void()>& open_box) {
+        QTimer::singleShot(400, window, [this, window, name] {
+            shoot(window, name);
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->close();
+            }
+        });
+        open_box();
     }
 
     void save(const QImage& image, const char* name) {
@@ -70,86 +109,13 @@ private:
     bool failed_ = false;
 };
 
-// Clicks OK on every waiting staff message.
-void read_messages(GameApp& app) {
-    auto* ok = app.message_window()->findChild<QPushButton*>(QStringLiteral("command1"));
-    while (app.message_window()->isVisible()) {
-        ok->click();
-    }
-}
-
-// A game some months in: a full band, songs, two singles in the chart, money in the bank.
-void set_the_scene(GameApp& app) {
-    GameState& s = app.state;
-    s.band_name = "The Wild Ones";
-    s.player_name = "Sam";
-    s.cash = 4870;
-    s.popularity = 400;
-    s.has_contract = kTrue;
-    s.current_date = add_days(s.current_date, 7 * 23);
-    const struct {
-        const char* name;
-        const char* gender;
-        int age;
-    } members[] = {{"", "", 0},
-                   {"Sarah Young", "Female", 19},
-                   {"Jack Cook", "Male", 21},
-                   {"Mia Warren", "Female", 18},
-                   {"Ryan Hill", "Male", 22}};
-    for (int i = 1; i <= kSlots; ++i) {
-        BandMember& m = s.member[i];
-        m.member_name = members[i].name;
-        m.member_gender = members[i].gender;
-        m.member_age = static_cast<std::int16_t>(members[i].age);
-        m.member_talent = static_cast<std::int16_t>(6 + i);
-        m.member_charisma = static_cast<std::int16_t>(9 - i);
-        m.member_attitude = 7;
-        m.member_looks = static_cast<std::int16_t>(5 + i % 3);
-        m.member_happiness = 12;
-        m.member_friction = 1;
-    }
-    const char* titles[] = {
-        "", "Midnight Grooves", "Blue Velvet", "Silver Voltage", "Wicked Funk", "Cold Feelings"};
-    for (int i = 1; i <= 5; ++i) {
-        s.song[i].song_title = titles[i];
-        s.song[i].song_quality = static_cast<std::int16_t>(30 + 7 * i);
-    }
-    s.song_count = 5;
-    for (int i : {1, 2}) {
-        s.song[i].song_is_single = kTrue;
-        s.song[i].single_sales = 4200 / i;
-        s.chart[i].chart_band_name = s.band_name;
-        s.chart[i].chart_track_name = titles[i];
-        s.chart[i].chart_sales = i == 1 ? 6640 : 6110;
-    }
-    // The rivals sell on a gentle slope, so the top ten mixes them with the band's singles.
-    for (int e = kFirstRival; e <= kChartEntries; ++e) {
-        s.chart[e].chart_sales = 6800 - 97 * (e - kFirstRival) - (e % 7) * 41;
-    }
-    s.promotion_level = 2;
-    for (int v = 1; v <= kVenues; ++v) {
-        s.venue[v].venue_available = v == 3 ? kFalse : kTrue;
-    }
-    s.slot_band_name = {"The Wild Ones", "Velvet Static", "", ""};
-
-    update(app.game);
-    listupdate(app.game);
-    updatesonglist(app.game);
-    app.office_model.music_chart_enabled = true;
-    app.office_model.play_gig_enabled = true;
-    app.office_model.interview_enabled = true;
-    click_member(app.game, 1);
-    app.office()->render();
-    app.office()->findChild<QListWidget*>(QStringLiteral("members"))->setCurrentRow(1);
-    app.office()->findChild<QListWidget*>(QStringLiteral("songlist"))->setCurrentRow(2);
-}
-
 int run(const QDir& folder) {
     Shooter shooter(folder);
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / "gigwright-screenshots";
+    std::filesystem::remove_all(scratch);
     std::filesystem::create_directories(scratch);
-    // The game makes its save slots in the working folder: keep them out of the caller's.
+    // The game keeps its save slots in the working folder: keep them out of the caller's.
     std::filesystem::current_path(scratch);
     const std::string bands = (scratch / "bands.dat").string();
     if (const std::string error = editor::write_default_bands(bands); !error.empty()) {
@@ -157,59 +123,74 @@ int run(const QDir& folder) {
         return 1;
     }
 
-    AutoDialogs dialogs;
+    scene::AutoDialogs answers;
     MersenneRandom random;
-    GameApp app(random, dialogs);
+    GameApp app(random, answers);
     app.set_quit([] {});
     app.start(bands);
-    shooter.shoot(app.title(), "title");
-    app.title()->hide();
+    Stage* stage = app.stage();
+    shooter.shoot(stage, "title");
+    control(app.title(), "load")->click();
+    shooter.shoot(stage, "load");
+    QtDialogs boxes;
+    boxes.set_parent(stage);
+    control(app.save_screen(), "saveslot3")->click();
+    shooter.shoot_box(stage, "load-refused", [&] {
+        Game game{app.state, app.office_model, random, boxes, app.messages};
+        load_command(game, 3, {});
+    });
+    control(app.save_screen(), "back")->click();
 
-    set_the_scene(app);
+    scene::set_the_scene(app);
     MainScreen* office = app.office();
-    office->render();
-    shooter.shoot(office, "office");
+    shooter.shoot(stage, "office");
     // The same office squeezed to the smallest size its layout allows.
-    const QSize roomy = office->size();
-    office->resize(office->minimumSizeHint());
-    shooter.shoot(office, "office-compact");
-    office->resize(roomy);
+    const QSize roomy = stage->size();
+    stage->resize(stage->minimumSizeHint());
+    shooter.shoot(stage, "office-compact");
+    stage->resize(roomy);
 
     message(app.game,
             "Boss, the Rock Cafe wants the band for a Saturday night. The crowd there is tough "
             "but they love a good chorus.",
             "Dave");
-    shooter.shoot(app.message_window(), "message");
-    read_messages(app);
+    shooter.shoot(stage, "message");
+    scene::read_messages(app);
 
-    office->findChild<QToolButton*>(QStringLiteral("command4"))->click();
-    read_messages(app);
+    shooter.shoot_box(stage, "quit", [&] { boxes.ask_yes_no("Are you sure you want to quit?"); });
+
+    control<QToolButton>(office, "command4")->click();
+    scene::read_messages(app);
     GigScreen* gig = app.gig();
-    gig->findChild<QRadioButton*>(QStringLiteral("location1"))->click();
-    gig->findChild<QPushButton*>(QStringLiteral("command1"))->click();
-    auto* combo = gig->findChild<QComboBox*>(QStringLiteral("Combo1"));
+    control(gig, "location1")->click();
+    control(gig, "command1")->click();
+    auto* combo = control<QComboBox>(gig, "Combo1");
     for (int entry : {3, 0, 1}) {
-        combo->setCurrentIndex(entry);
         emit combo->activated(entry);
     }
-    shooter.shoot(gig, "gig");
-    gig->findChild<QPushButton*>(QStringLiteral("command4"))->click();
-    shooter.shoot(app.newspaper(), "newspaper");
-    app.newspaper()->findChild<QPushButton*>(QStringLiteral("Label2"))->click();
-    read_messages(app);
-    app.office()->hide();
+    shooter.shoot(stage, "gig");
+    control(gig, "command4")->click();
+    shooter.shoot(stage, "newspaper");
+    control(app.newspaper(), "Label2")->click();
+    scene::read_messages(app);
 
-    SaveScreen save(app.game, SaveScreen::Mode::save);
-    shooter.shoot(&save, "save");
-    save.hide();
+    control<QToolButton>(office, "secret")->click();
+    shooter.shoot(stage, "chart");
+    control(app.chart(), "command1")->click();
 
-    auto* chart = new ChartScreen(app.state);
-    shooter.shoot(chart, "chart");
-    chart->close();
+    control<QToolButton>(office, "command5")->click();
+    control(app.save_screen(), "saveslot1")->click();
+    shooter.shoot(stage, "save");
+    control(app.save_screen(), "back")->click();
+    stage->hide();
 
+    QtDialogs editor_boxes(QStringLiteral("Gigwright Editor"));
     editor::Editor editor;
-    editor::EditorWindow window(editor, random, dialogs, bands);
+    editor::EditorWindow window(editor, random, editor_boxes, bands);
+    editor_boxes.set_parent(&window);
     shooter.shoot(&window, "editor");
+    control<QLineEdit>(&window, "txtbandPop")->setText(QStringLiteral("lots"));
+    shooter.shoot_box(&window, "editor-refused", [&] { control(&window, "Command1")->click(); });
     window.hide();
 
     // Every picture on one strip, at the size the buttons show them.
@@ -242,7 +223,7 @@ int run(const QDir& folder) {
 }  // namespace gigwright
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) {
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     QApplication app(argc, argv);

@@ -24,12 +24,10 @@ QString number_name(int position) {
 }
 }  // namespace
 
-ChartScreen::ChartScreen(GameState& state, QWidget* parent) : QWidget(parent) {
+ChartScreen::ChartScreen(GameState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("Chart"));
     setWindowTitle(QStringLiteral("Gigwright - Music Chart"));
     setAttribute(Qt::WA_StyledBackground);
-
-    const ChartRows rows = open_chart(state);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
@@ -54,7 +52,6 @@ ChartScreen::ChartScreen(GameState& state, QWidget* parent) : QWidget(parent) {
     board_layout->setContentsMargins(8, 6, 8, 6);
     board_layout->setSpacing(0);
     for (int p = 1; p <= kChartRows; ++p) {
-        const ChartRow& row = rows[static_cast<std::size_t>(p - 1)];
         auto* line = new QFrame(board);
         line->setProperty("role", "chartRow");
         line->setProperty("top", p == 1);
@@ -67,12 +64,12 @@ ChartScreen::ChartScreen(GameState& state, QWidget* parent) : QWidget(parent) {
         number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         number->setStyleSheet(p == 1 ? kYellow : kSilver);
         line_layout->addWidget(number);
-        const QString caption = QString::fromStdString(row.caption);
-        auto* track =
-            make_label(line, QStringLiteral("track%1").arg(p).toLatin1().constData(), caption);
+        auto* track = make_label(line, QStringLiteral("track%1").arg(p).toLatin1().constData(),
+                                 QStringLiteral("..."));
         track->setProperty("role", "chartEntry");
-        track->setProperty("players", row.players);
-        track->setStyleSheet(row.players ? kYellow : kWhite);
+        track->setProperty("players", false);
+        track->setStyleSheet(kWhite);
+        tracks_[p - 1] = track;
         line_layout->addWidget(track, 1);
         board_layout->addWidget(line);
     }
@@ -86,8 +83,23 @@ ChartScreen::ChartScreen(GameState& state, QWidget* parent) : QWidget(parent) {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         bind_key(this, QKeySequence(key), ok);
     }
-    setAttribute(Qt::WA_DeleteOnClose);
+}
 
+void ChartScreen::render() {
+    const ChartRows rows = open_chart(state_);
+    for (int p = 1; p <= kChartRows; ++p) {
+        const ChartRow& row = rows[static_cast<std::size_t>(p - 1)];
+        QLabel* track = tracks_[p - 1];
+        const QString caption = QString::fromStdString(row.caption);
+        track->setText(caption);
+        track->setAccessibleName(caption);
+        track->setProperty("players", row.players);
+        // A style sheet set again costs a restyle: only where the colour changes.
+        const QString& colour = row.players ? kYellow : kWhite;
+        if (track->styleSheet() != colour) {
+            track->setStyleSheet(colour);
+        }
+    }
 }
 
 }  // namespace gigwright

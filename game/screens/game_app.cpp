@@ -36,8 +36,11 @@ void GameApp::build_screens() {
     main_ = new MainScreen(game);
     gig_ = new GigScreen(game, gig_booking);
     newspaper_ = new NewspaperScreen(newspaper_model);
+    chart_ = new ChartScreen(state);
+    save_ = new SaveScreen(game, SaveScreen::Mode::load);
     for (QWidget* page : {static_cast<QWidget*>(main_), static_cast<QWidget*>(gig_),
-                          static_cast<QWidget*>(newspaper_)}) {
+                          static_cast<QWidget*>(newspaper_), static_cast<QWidget*>(chart_),
+                          static_cast<QWidget*>(save_)}) {
         stage_->add(page);
     }
     message_window_ = new MessageWindow(messages, stage_);
@@ -50,6 +53,11 @@ void GameApp::build_screens() {
     connect(newspaper_, &NewspaperScreen::closed, this, &GameApp::on_newspaper_closed);
     connect(main_, &MainScreen::saveRequested, this, [this] { open_save(SaveScreen::Mode::save); });
     connect(main_, &MainScreen::chartRequested, this, &GameApp::open_chart);
+    connect(chart_, &ChartScreen::closed, this, &GameApp::show_office);
+    connect(save_, &SaveScreen::backRequested, this, &GameApp::close_save);
+    // The office is in front before "Game Saved" or "Game Loaded" is shown.
+    connect(save_, &SaveScreen::saved, this, &GameApp::show_office);
+    connect(save_, &SaveScreen::loaded, this, &GameApp::show_office);
     main_->render();
 }
 
@@ -83,6 +91,16 @@ GigScreen* GameApp::gig() {
 NewspaperScreen* GameApp::newspaper() {
     build_screens();
     return newspaper_;
+}
+
+SaveScreen* GameApp::save_screen() {
+    build_screens();
+    return save_;
+}
+
+ChartScreen* GameApp::chart() {
+    build_screens();
+    return chart_;
 }
 
 GameApp::~GameApp() {
@@ -121,57 +139,22 @@ void GameApp::show_office() {
 }
 
 void GameApp::open_save(SaveScreen::Mode mode) {
-    close_save();
+    build_screens();
     save_opener_ = stage_->current();
-    save_ = new SaveScreen(game, mode);
-    connect(save_, &SaveScreen::backRequested, this, &GameApp::close_save);
-    // The office is in front before "Game Saved" or "Game Loaded" is shown.
-    connect(save_, &SaveScreen::saved, this, [this] {
-        save_opener_ = nullptr;
-        close_save();
-        show_office();
-    });
-    connect(save_, &SaveScreen::loaded, this, [this] {
-        save_opener_ = nullptr;
-        close_save();
-        show_office();
-    });
+    save_->open(mode);
     stage_->show_page(save_);
 }
 
 void GameApp::close_save() {
-    if (!save_) {
-        return;
-    }
-    if (save_opener_ && stage_->current() == save_) {
+    if (save_opener_) {
         stage_->show_page(save_opener_);
     }
-    stage_->remove(save_);
-    save_->hide();
-    // Later, as the page may be inside its own click.
-    save_->deleteLater();
-    save_ = nullptr;
 }
 
 void GameApp::open_chart() {
-    // Ranked as the page opens: a new page each time.
-    close_chart();
-    chart_ = new ChartScreen(state);
-    connect(chart_, &ChartScreen::closed, this, [this] {
-        close_chart();
-        show_office();
-    });
+    build_screens();
+    chart_->render();
     stage_->show_page(chart_);
-}
-
-void GameApp::close_chart() {
-    if (!chart_) {
-        return;
-    }
-    stage_->remove(chart_);
-    chart_->hide();
-    chart_->deleteLater();
-    chart_ = nullptr;
 }
 
 void GameApp::on_close_requested() {

@@ -39,8 +39,8 @@ public:
     MessageWindow* message_window();
     GigScreen* gig();
     NewspaperScreen* newspaper();
-    SaveScreen* save_screen() const { return save_; }  // while its page is on the stage
-    ChartScreen* chart() const { return chart_; }      // while its page is on the stage
+    SaveScreen* save_screen();
+    ChartScreen* chart();
 
     // How the program ends; tests replace it to watch for the end.
     void set_quit(std::function<void()> quit) { quit_ = std::move(quit); }
@@ -62,7 +62,6 @@ private:
     void open_save(SaveScreen::Mode mode);
     void close_save();
     void open_chart();
-    void close_chart();
     void on_close_requested();
     void on_message_posted();
     void on_all_read();

@@ -32,11 +32,8 @@ SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
     layout->addWidget(slot_panel);
     slots_ = new QButtonGroup(this);
     for (int i = 0; i < kSaveSlots; ++i) {
-        // A slot's caption is the band name found in its file.
-        const QString caption = QString::fromStdString(slot_caption(game_.state, i));
-        auto* option = new QRadioButton(literal_caption(caption), slot_panel);
+        auto* option = new QRadioButton(slot_panel);
         option->setObjectName(QStringLiteral("saveslot%1").arg(i));
-        option->setAccessibleName(caption);
         slots_->addButton(option, i);
         slot_layout->addWidget(option);
     }
@@ -52,12 +49,6 @@ SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
     buttons->addStretch(1);
     layout->addLayout(buttons);
     layout->addStretch(1);
-    // In load mode Save is gone and Load moves into its place.
-    save_->setVisible(mode == Mode::save);
-
-    // Both need a slot to work on.
-    save_->setEnabled(false);
-    load_->setEnabled(false);
     connect(slots_, &QButtonGroup::idClicked, this, [this] {
         save_->setEnabled(true);
         load_->setEnabled(true);
@@ -70,6 +61,26 @@ SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
     bind_key(this, QKeySequence(Qt::Key_Escape), back);
 
     setFocusProxy(slots_->button(0));
+    open(mode);
+}
+
+void SaveScreen::open(Mode mode) {
+    for (int i = 0; i < kSaveSlots; ++i) {
+        // A slot's caption is the band name found in its file.
+        const QString caption = QString::fromStdString(slot_caption(game_.state, i));
+        QAbstractButton* option = slots_->button(i);
+        option->setText(literal_caption(caption));
+        option->setAccessibleName(caption);
+    }
+    slots_->setExclusive(false);
+    for (QAbstractButton* option : slots_->buttons()) {
+        option->setChecked(false);
+    }
+    slots_->setExclusive(true);
+    // In load mode Save is gone and Load moves into its place; both need a slot to work on.
+    save_->setVisible(mode == Mode::save);
+    save_->setEnabled(false);
+    load_->setEnabled(false);
 }
 
 }  // namespace gigwright

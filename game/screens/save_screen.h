@@ -17,6 +17,9 @@ public:
 
     SaveScreen(Game& game, Mode mode, QWidget* parent = nullptr);
 
+    // Opening the page in a mode: the slots captioned as the title found them, none picked.
+    void open(Mode mode);
+
 signals:
     // The slot has been written: show the office, close this screen.
     void saved();

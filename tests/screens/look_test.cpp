@@ -148,14 +148,14 @@ TEST_F(Look, EveryControlOfEveryGameScreenHasAnAccessibleName) {
     EXPECT_EQ(expect_named_controls(app.newspaper()), 3);
 
     find<QToolButton>(app.office(), "command5")->click();
-    ASSERT_NE(app.save_screen(), nullptr);
+    ASSERT_TRUE(app.save_screen()->isVisible());
     EXPECT_EQ(expect_named_controls(app.save_screen()), 7);
     find<QPushButton>(app.save_screen(), "back")->click();
 
     app.office_model.music_chart_enabled = true;
     app.office()->render();
     find<QToolButton>(app.office(), "secret")->click();
-    ASSERT_NE(app.chart(), nullptr);
+    ASSERT_TRUE(app.chart()->isVisible());
     EXPECT_EQ(expect_named_controls(app.chart()), 1);
 }
 
@@ -212,25 +212,25 @@ TEST_F(Look, TheKeyboardOpensAndLeavesTheSaveScreenAndTheChart) {
     start_with_band();
     bring_up(app.office());
     QTest::keyClick(app.office(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_NE(app.save_screen(), nullptr);
+    ASSERT_TRUE(app.save_screen()->isVisible());
     SaveScreen* save = app.save_screen();
     bring_up(save);
     QTest::keyClick(save, Qt::Key_Escape);  // Escape is BACK
-    EXPECT_EQ(app.save_screen(), nullptr);
+    EXPECT_FALSE(app.save_screen()->isVisible());
     settle();
 
     // The chart waits for the first week; its key does nothing until then.
     bring_up(app.office());
     QTest::keyClick(app.office(), Qt::Key_M, Qt::ControlModifier);
-    EXPECT_EQ(app.chart(), nullptr);
+    EXPECT_FALSE(app.chart()->isVisible());
     app.office_model.music_chart_enabled = true;
     app.office()->render();
     QTest::keyClick(app.office(), Qt::Key_M, Qt::ControlModifier);
-    ASSERT_NE(app.chart(), nullptr);
+    ASSERT_TRUE(app.chart()->isVisible());
     bring_up(app.chart());
     QTest::keyClick(app.chart(), Qt::Key_Escape);  // Escape is OK
     settle();
-    EXPECT_EQ(app.chart(), nullptr);
+    EXPECT_FALSE(app.chart()->isVisible());
 }
 
 TEST_F(Look, EnterAndEscapeEachReadOneMessage) {
@@ -313,7 +313,7 @@ TEST_F(Look, EnterClicksTheFocusedPictureButton) {
     auto* save = find<QToolButton>(office, "command5");
     save->setFocus();
     QTest::keyClick(save, Qt::Key_Return);
-    EXPECT_NE(app.save_screen(), nullptr);
+    EXPECT_TRUE(app.save_screen()->isVisible());
 }
 
 // Tab walks the office as it is laid out: the heading, the applicants, the band, the tracks,

@@ -166,6 +166,7 @@ TEST_F(PlainNames, TheChartShowsRivalBandAndTrackNamesAsWritten) {
         entry.chart_track_name = name;
         entry.chart_sales = 1000;
         ChartScreen chart(app.state);
+        chart.render();
         expect_label_shows(&chart, "track1", std::string(name).append(" with ").append(name));
         expect_every_label_plain(&chart);
     }

@@ -116,7 +116,7 @@ TEST(SaveScreen, AGameSavedFromTheOfficeLoadsFromTheTitleOfAFreshProgram) {
         ASSERT_TRUE(save->isEnabled());
         run.dialogs.expect_notice("Game Saved");
         save->click();
-        EXPECT_EQ(run.app.save_screen(), nullptr);
+        EXPECT_FALSE(run.app.save_screen()->isVisible());
         EXPECT_FALSE(screen->isVisible());
         EXPECT_TRUE(run.app.office()->isVisible());
         before = office_of(run.app);
@@ -138,7 +138,7 @@ TEST(SaveScreen, AGameSavedFromTheOfficeLoadsFromTheTitleOfAFreshProgram) {
     run.dialogs.expect_notice("Game Loaded");
     load->click();
 
-    EXPECT_EQ(run.app.save_screen(), nullptr);
+    EXPECT_FALSE(run.app.save_screen()->isVisible());
     EXPECT_FALSE(run.app.title()->isVisible());
     ASSERT_TRUE(run.app.office()->isVisible());
     const OfficeView after = office_of(run.app);
@@ -174,7 +174,7 @@ TEST(SaveScreen, BackReturnsToTheTitleAsItWas) {
         EXPECT_FALSE(run.app.title()->isVisible());
         find<QPushButton>(screen, "back")->click();
         settle();
-        EXPECT_EQ(run.app.save_screen(), nullptr);
+        EXPECT_FALSE(run.app.save_screen()->isVisible());
         EXPECT_TRUE(run.app.title()->isVisible());
         EXPECT_FALSE(run.app.office()->isVisible());  // never an office without a band
         EXPECT_FALSE(run.quit);
@@ -194,7 +194,7 @@ TEST(SaveScreen, TheWindowsCloseControlEndsTheProgramBeforeAGameAndAsksDuringOne
     Program run;
     run.new_game("The Wild Ones", "Sam");
     find<QToolButton>(run.app.office(), "command5")->click();
-    ASSERT_NE(run.app.save_screen(), nullptr);
+    ASSERT_TRUE(run.app.save_screen()->isVisible());
     run.dialogs.expect_question("Are you sure you want to quit?", false);
     run.app.stage()->close();
     EXPECT_FALSE(run.quit);
@@ -252,12 +252,11 @@ TEST(ChartScreen, TheChartIsRankedAsItsPageOpensAndOkReturnsToTheOffice) {
     s.chart[20].chart_sales = 99999;
     find<QPushButton>(chart, "command1")->click();
     settle();
-    EXPECT_EQ(run.app.chart(), nullptr);
+    EXPECT_FALSE(run.app.chart()->isVisible());
     EXPECT_TRUE(run.app.office()->isVisible());
     EXPECT_EQ(run.app.stage()->windowTitle(), "Gigwright");
-    music_chart->click();  // a new opening ranks again
-    ASSERT_NE(run.app.chart(), nullptr);
-    EXPECT_EQ(text_of(run.app.chart(), "track1"), "Rival 20 with Cold Love");
+    music_chart->click();  // each opening ranks again
+    ASSERT_TRUE(run.app.chart()->isVisible());
     EXPECT_EQ(text_of(run.app.chart(), "track1"), "Rival 20 with Cold Love");
 }
 

@@ -1,0 +1,151 @@
+// page_paint.cpp: gigwright-bench-pages [RUNS] measures, on a game in full swing, the time from a
+// click to the painted page for the office's main commands, each beside a plain repaint of the
+// same window measured in the same run, and prints the medians.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/clock.h"
+#include "editor/core/default_bands.h"
+#include "game/screens/style.h"
+#include "tools/scene.h"
+
+namespace gigwright {
+namespace {
+
+// Notes when `page` has been painted.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted = true;
+        }
+        return false;
+    }
+};
+
+// Microseconds from `act` until `page` has been painted and the events it caused are handled.
+double time_to_paint(QWidget* page, const std::function<void()>& act) {
+    PaintWatch watch;
+    page->installEventFilter(&watch);
+    const long long start = bench::monotonic_ns();
+    act();
+    while (!watch.painted) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const long long end = bench::monotonic_ns();
+    page->removeEventFilter(&watch);
+    return static_cast<double>(end - start) / 1000.0;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+QAbstractButton* button(QWidget* page, const char* name) {
+    auto* found = page->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (!found) {
+        std::fprintf(stderr, "no control %s\n", name);
+        std::exit(1);
+    }
+    return found;
+}
+
+struct Row {
+    const char* what;
+    std::vector<double> click_us;
+    std::vector<double> repaint_us;
+};
+
+int run(int runs) {
+    const auto scratch = std::filesystem::temp_directory_path() /
+                         ("gigwright-bench-pages-" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(scratch);
+    std::filesystem::current_path(scratch);
+    editor::write_default_bands("bands.dat");
+
+    scene::AutoDialogs dialogs;
+    MersenneRandom random(11);
+    GameApp app(random, dialogs);
+    app.set_quit([] {});
+    app.start();
+    scene::set_the_scene(app);
+    Stage* stage = app.stage();
+    MainScreen* office = app.office();
+    QCoreApplication::processEvents();
+
+    const auto repaint = [&](QWidget* page) {
+        return time_to_paint(page, [stage] { stage->update(); });
+    };
+    std::vector<Row> rows = {{"Next Week", {}, {}},
+                             {"Music Chart (chart page)", {}, {}},
+                             {"Play Gig (gig page)", {}, {}},
+                             {"Save Game (save page)", {}, {}}};
+    for (int r = 0; r < runs; ++r) {
+        // Next Week: the turn runs and the office is painted again, with its news in a box.
+        app.state.cash = 1000000;  // the game never ends while it is measured
+        rows[0].click_us.push_back(
+            time_to_paint(office, [&] { button(office, "command6")->click(); }));
+        scene::read_messages(app);
+        rows[0].repaint_us.push_back(repaint(office));
+
+        rows[1].click_us.push_back(time_to_paint(stage, [&] { button(office, "secret")->click(); }));
+        rows[1].repaint_us.push_back(repaint(app.chart()));
+        button(app.chart(), "command1")->click();
+
+        app.office_model.play_gig_enabled = true;
+        office->render();
+        rows[2].click_us.push_back(
+            time_to_paint(app.gig(), [&] { button(office, "command4")->click(); }));
+        rows[2].repaint_us.push_back(repaint(app.gig()));
+        button(app.gig(), "Command2")->click();
+        scene::read_messages(app);
+
+        rows[3].click_us.push_back(
+            time_to_paint(stage, [&] { button(office, "command5")->click(); }));
+        rows[3].repaint_us.push_back(repaint(app.save_screen()));
+        button(app.save_screen(), "back")->click();
+        QCoreApplication::processEvents();
+    }
+    std::filesystem::current_path("/");
+    std::filesystem::remove_all(scratch);
+
+    std::printf("\nclick to painted page, medians of %d runs (QT_QPA_PLATFORM=%s)\n", runs,
+                qgetenv("QT_QPA_PLATFORM").constData());
+    std::printf("%-28s %12s %16s %8s  %s\n", "click", "to paint (ms)", "repaint (ms)", "ratio",
+                "goal < 16 ms, <= 2x");
+    for (const Row& row : rows) {
+        const double click = median(row.click_us) / 1000.0;
+        const double plain = median(row.repaint_us) / 1000.0;
+        const double ratio = click / plain;
+        std::printf("%-28s %12.2f %16.2f %7.2fx  %s\n", row.what, click, plain, ratio,
+                    click < 16.0 && ratio <= 2.0 ? "met" : "MISSED");
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace gigwright
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Gigwright"));
+    gigwright::apply_style(app, "gigwright");
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 21;
+    return gigwright::run(runs > 0 ? runs : 21);
+}

@@ -1,0 +1,27 @@
+// scene.h: a game in full swing, and a player who answers every box at once, for the screenshots
+// and the page benchmarks.
+#pragma once
+
+#include <string>
+
+#include "game/screens/game_app.h"
+#include "platform/dialogs.h"
+
+namespace gigwright::scene {
+
+// Answers every box at once: the names when asked, Yes to questions.
+class AutoDialogs : public Dialogs {
+public:
+    bool ask_yes_no(const std::string&) override { return true; }
+    void notify(const std::string&, Icon) override {}
+    std::string input(const std::string&, const std::string&) override { return "Sam"; }
+};
+
+// A game some months in: a full band, songs, two singles in the chart, money in the bank; the
+// office page in front.
+void set_the_scene(GameApp& app);
+
+// Clicks OK on every waiting staff message.
+void read_messages(GameApp& app);
+
+}  // namespace gigwright::scene
