@@ -227,6 +227,8 @@ bool play_gig(Game& game, GigBooking& booking) {
 
     empty_setlist(s, booking);
     write_review(game, booking);
+    // The office shows the takings at once; the band is complete, so no applicant is due.
+    show_figures(game);
     return true;
 }
 

@@ -432,6 +432,7 @@ TEST_F(GigTest, AttendanceIsCappedByTheRoomAndProfitPaysTheHire) {
         EXPECT_EQ(state.gig_attendance, c.attendance);
         EXPECT_EQ(state.gig_profit, c.profit);
         EXPECT_EQ(state.cash, 3000 + c.profit);
+        EXPECT_EQ(office.txtcash, "£ " + std::to_string(3000 + c.profit));  // shown at once
         office.play_gig_enabled = true;
     }
 }

@@ -89,6 +89,8 @@ TEST(MusicLesson, AsksWithTheLessonOfTheSlotAndChargesOnlyWhenPaid) {
         }
         if (c.cash_after != c.cash) {
             EXPECT_EQ(f.office.txtcash, "£ " + std::to_string(c.cash_after));
+            // The details of the member taught show the talent as it now is.
+            EXPECT_EQ(f.office.txttalent, std::to_string(c.talent_after));
         }
     }
 }
