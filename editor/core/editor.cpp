@@ -2,62 +2,73 @@
 #include "editor/core/editor.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <optional>
 
 #include <sys/stat.h>
 
 #include "editor/core/words.h"
-#include "platform/int16.h"
 #include "platform/text.h"
 
 namespace gigwright::editor {
 
 namespace {
 
-constexpr double kLowest = std::numeric_limits<std::int16_t>::min();
-constexpr double kHighest = std::numeric_limits<std::int16_t>::max();
+constexpr long long kLowest = std::numeric_limits<std::int16_t>::min();
+constexpr long long kHighest = std::numeric_limits<std::int16_t>::max();
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A decimal number as a person types it: surrounding blanks, an optional sign, digits with an
-// optional fraction, an optional exponent. Nothing else (no hex, no "inf", no separators), so
-// that what is stored is plainly what was meant. Read the same in every locale.
-std::optional<double> read_number(const std::string& text) {
-    std::size_t begin = text.find_first_not_of(" \t");
+// A typed number held exactly, as sign × digits × 10^exponent: no binary fraction can round a
+// long decimal the wrong way.
+struct Decimal {
+    bool negative = false;
+    std::string digits;      // without leading or trailing zeros; empty for zero
+    long long exponent = 0;  // the power of ten of the last digit
+};
+
+// Exponents beyond this say no more than the cap does about a 16-bit value, and the sums below
+// stay far inside a long long.
+constexpr long long kExponentCap = 1'000'000'000'000'000;
+
+// A decimal number as a person types it: surrounding blanks, one optional sign, digits with an
+// optional fraction, an optional exponent. Nothing else (no hex, no "inf", no separators, no
+// second sign), so that what is stored is plainly what was meant. Read the same in every locale.
+std::optional<Decimal> read_number(const std::string& text) {
+    const std::size_t begin = text.find_first_not_of(" \t");
     if (begin == std::string::npos) {
         return std::nullopt;
     }
     const std::size_t end = text.find_last_not_of(" \t") + 1;
-    if (text[begin] == '+') {
-        ++begin;
-    }
+    Decimal number;
     std::size_t i = begin;
-    if (i < end && text[i] == '-') {
+    if (text[i] == '+' || text[i] == '-') {
+        number.negative = text[i] == '-';
         ++i;
     }
-    int digits = 0;
+    std::size_t fraction_digits = 0;
+    bool any_digit = false;
     while (i < end && is_digit(text[i])) {
-        ++i;
-        ++digits;
+        number.digits += text[i++];
+        any_digit = true;
     }
     if (i < end && text[i] == '.') {
         ++i;
         while (i < end && is_digit(text[i])) {
-            ++i;
-            ++digits;
+            number.digits += text[i++];
+            ++fraction_digits;
+            any_digit = true;
         }
     }
-    if (digits == 0) {
+    if (!any_digit) {
         return std::nullopt;
     }
-    bool negative_exponent = false;
+    long long exponent = 0;
     if (i < end && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
+        bool negative_exponent = false;
         if (i < end && (text[i] == '+' || text[i] == '-')) {
             negative_exponent = text[i] == '-';
             ++i;
@@ -66,57 +77,105 @@ std::optional<double> read_number(const std::string& text) {
             return std::nullopt;
         }
         while (i < end && is_digit(text[i])) {
+            if (exponent < kExponentCap) {
+                exponent = exponent * 10 + (text[i] - '0');
+            }
             ++i;
+        }
+        if (negative_exponent) {
+            exponent = -exponent;
         }
     }
     if (i != end) {
         return std::nullopt;
     }
-    double value = 0.0;
-    const char* first = text.data() + begin;
-    const char* last = text.data() + end;
-    const auto [stop, error] = std::from_chars(first, last, value);
-    const bool negative = *first == '-';
-    if (error == std::errc::result_out_of_range) {
-        // Too small to tell from zero, or too large for any range: keep the direction.
-        if (negative_exponent) {
-            return 0.0;
-        }
-        return negative ? -HUGE_VAL : HUGE_VAL;
+    number.exponent = exponent - static_cast<long long>(fraction_digits);
+    const std::size_t first = number.digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        number.digits.clear();
+        number.exponent = 0;
+        return number;
     }
-    if (error != std::errc() || stop != last) {
+    const std::size_t last = number.digits.find_last_not_of('0');
+    number.exponent += static_cast<long long>(number.digits.size() - last - 1);
+    number.digits = number.digits.substr(first, last - first + 1);
+    return number;
+}
+
+// The magnitude of a decimal cut at its point: the whole part, the first digit of the fraction
+// and whether any other digit of the fraction is not zero; all that rounding and comparing with
+// a whole number need.
+struct Split {
+    long long whole = 0;
+    int first = 0;
+    bool more = false;
+};
+
+// Empty when the whole part has more than six digits: beyond every 16-bit value and maximum.
+std::optional<Split> split(const Decimal& number) {
+    const auto size = static_cast<long long>(number.digits.size());
+    const long long point = size + number.exponent;  // digits before the point
+    if (point > 6) {
         return std::nullopt;
     }
-    return value;
+    Split cut;
+    for (long long k = 0; k < point; ++k) {
+        cut.whole =
+            cut.whole * 10 + (k < size ? number.digits[static_cast<std::size_t>(k)] - '0' : 0);
+    }
+    if (point < 0) {
+        cut.more = size > 0;  // the first fraction digit is a zero
+    } else if (point < size) {
+        cut.first = number.digits[static_cast<std::size_t>(point)] - '0';
+        cut.more = point + 1 < size;  // the last digit is never a zero
+    }
+    return cut;
+}
+
+bool above(const Decimal& number, long long maximum) {
+    if (number.negative || number.digits.empty()) {
+        return false;
+    }
+    const std::optional<Split> cut = split(number);
+    return !cut || cut->whole > maximum ||
+           (cut->whole == maximum && (cut->first != 0 || cut->more));
+}
+
+// The nearest whole number, a half to the even neighbour; empty when far beyond 16 bits.
+std::optional<long long> round_half_even(const Decimal& number) {
+    const std::optional<Split> cut = split(number);
+    if (!cut) {
+        return std::nullopt;
+    }
+    const bool up = cut->first > 5 || (cut->first == 5 && (cut->more || cut->whole % 2 == 1));
+    const long long magnitude = cut->whole + (up ? 1 : 0);
+    return number.negative ? -magnitude : magnitude;
 }
 
 // A number box checked and converted; `problem` names the reason when it cannot be stored.
 struct Number {
     std::int16_t value = 0;
-    bool clamped = false;
     std::string problem;
 };
 
-Number convert(const char* field, const std::string& text, std::optional<double> maximum) {
+Number convert(const char* field, const std::string& text, std::optional<long long> maximum) {
     Number number;
-    std::optional<double> value = read_number(text);
-    if (!value) {
+    const std::optional<Decimal> typed = read_number(text);
+    if (!typed) {
         number.problem = text.find_first_not_of(" \t") == std::string::npos
                              ? std::string("The ") + field + " box is empty."
                              : std::string("The ") + field + " \"" + text + "\" is not a number.";
         return number;
     }
-    if (maximum && *value > *maximum) {
-        value = *maximum;
-        number.clamped = true;
-    }
-    const double rounded = std::nearbyint(*value);  // halves to the even neighbour
-    if (rounded < kLowest || rounded > kHighest) {
+    // The maximum applies to the exact value, before any rounding.
+    const std::optional<long long> rounded =
+        maximum && above(*typed, *maximum) ? maximum : round_half_even(*typed);
+    if (!rounded || *rounded < kLowest || *rounded > kHighest) {
         number.problem = std::string("The ") + field + " \"" + text +
                          "\" is out of range: it must lie between -32768 and 32767.";
         return number;
     }
-    number.value = round_to_int16(*value);
+    number.value = static_cast<std::int16_t>(*rounded);
     return number;
 }
 
@@ -216,23 +275,18 @@ bool confirm_changes(Editor& editor, Dialogs& dialogs, const BoxTexts& typed) {
     for (const std::string* problem : {&band_name, &band_popularity.problem, &track_name,
                                        &track_popularity.problem, &advertising.problem}) {
         if (!problem->empty()) {
-            dialogs.notify(*problem + " The band was not changed.");
+            dialogs.notify(*problem + " The band was not changed.", Icon::critical);
             return false;
         }
     }
 
-    if (band_popularity.clamped) {
-        editor.boxes.txtbandPop = std::to_string(kMaxBandPopularity);
-    }
-    if (track_popularity.clamped) {
-        editor.boxes.txtTrackPop = std::to_string(kMaxTrackPopularity);
-    }
     RivalBand& band = editor.rival_bands[static_cast<std::size_t>(editor.theCounter)];
     band.rival_band_name = typed.txtBandName;
     band.rival_band_popularity = band_popularity.value;
     band.rival_track_name = typed.txtTrackName;
     band.rival_track_popularity = track_popularity.value;
     band.rival_advertising = advertising.value;
+    update(editor);  // the boxes show what is stored: " 12.6 " reads "13", "5000" reads "4000"
     return true;
 }
 

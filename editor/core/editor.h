@@ -75,11 +75,12 @@ void next(Editor& editor);
 void previous(Editor& editor);
 
 // Confirm Changes: stores the typed boxes into the current record, band popularity clamped to
-// 4000 and track popularity to 80 (the boxes then show the clamped values), numbers rounded
-// halves to even. A number box that does not hold a number, or whose value lies outside
-// -32768..32767 after clamping, and a name over 126 characters or outside Latin-1 are refused
-// with a message naming the field: the record is then unchanged and the boxes keep the typing.
-// Returns whether the record was stored.
+// 4000 and track popularity to 80 on the exact value typed, then rounded exactly from its decimal
+// digits, halves to even; the boxes then show what is stored. A number box that does not hold a
+// number (blanks around it, one sign, digits with a fraction, an exponent), or whose value lies
+// outside -32768..32767 after clamping and rounding, and a name over 126 characters or outside
+// Latin-1 are refused with a message naming the field, with the critical icon: the record is
+// then unchanged and the boxes keep the typing. Returns whether the record was stored.
 bool confirm_changes(Editor& editor, Dialogs& dialogs, const BoxTexts& typed);
 
 // Randomise: fills the current record with a random band and shows it. Draws, in order: band

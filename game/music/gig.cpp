@@ -38,6 +38,7 @@ std::string band_problem(const GameState& s) {
 void empty_setlist(GameState& s, GigBooking& booking) {
     booking.tracks.fill(std::string());
     booking.gig_track_count = 0;
+    booking.combo1_index = -1;
     for (int t = 1; t <= kSetListTracks; ++t) {
         s.gig_setlist[t] = 0;
     }
@@ -159,6 +160,7 @@ void add_track(Game& game, GigBooking& booking, int entry) {
     if (!booking.combo1_enabled || !valid_song(s, song)) {
         return;
     }
+    booking.combo1_index = entry;  // picked, whether or not the list takes it
     if (booking.gig_track_count >= kSetListTracks) {
         game.dialogs.notify("No more tracks can be added");
         return;
@@ -227,6 +229,8 @@ bool play_gig(Game& game, GigBooking& booking) {
 
     empty_setlist(s, booking);
     write_review(game, booking);
+    // The office shows the takings at once; the band is complete, so no applicant is due.
+    show_figures(game);
     return true;
 }
 

@@ -24,6 +24,7 @@ struct GigBooking {
     std::string txthire = "0";
     std::array<std::string, kSetListTracks> tracks{};  // track lines `tracks0`..`tracks2`
     std::vector<std::string> combo1;                   // the drop-down's entries, song slot order
+    int combo1_index = -1;  // the entry the drop-down shows: the last pick; -1 none
 
     bool apply_enabled = false;   // command1, "APPLY"
     bool combo1_enabled = false;  // Combo1
@@ -57,7 +58,8 @@ void apply_for_venue(Game& game, GigBooking& booking);
 // A pick of drop-down entry `entry` (counted from 0, song slot entry + 1) for the set list.
 void add_track(Game& game, GigBooking& booking, int entry);
 
-// CLEAR LIST: the set list starts again from track 1; venue and acceptance stay.
+// CLEAR LIST: the set list starts again from track 1 and the drop-down shows no pick; venue and
+// acceptance stay.
 void clear_setlist(Game& game, GigBooking& booking);
 
 // PLAY GIG: scores the show, moves popularity and money, empties the set list and writes the

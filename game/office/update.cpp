@@ -7,12 +7,46 @@ namespace gigwright {
 
 std::string cash_text(std::int32_t cash) { return "£ " + std::to_string(cash); }
 
-void update(Game& game) {
-    GameState& s = game.state;
+void unselect_member(Office& o) {
+    o.selected_member = 0;
+    o.sack_enabled = false;
+    for (std::string* text : {&o.txtsex, &o.txtage, &o.txtinstrument, &o.txttalent, &o.txtcharisma,
+                              &o.txtattitude, &o.txtlooks}) {
+        *text = kUnfilled;
+    }
+}
+
+void show_member_details(Game& game) {
+    const GameState& s = game.state;
+    Office& o = game.office;
+    const int slot = o.selected_member;
+    if (slot < 1 || slot > kSlots || s.slot_empty(slot)) {
+        unselect_member(o);
+        return;
+    }
+    const BandMember& m = s.member[slot];
+    o.txtage = std::to_string(m.member_age);
+    o.txtsex = m.member_gender;
+    o.txtinstrument = s.instrument_names[slot];
+    o.txttalent = std::to_string(m.member_talent);
+    o.txtcharisma = std::to_string(m.member_charisma);
+    o.txtattitude = std::to_string(m.member_attitude);
+    o.txtlooks = std::to_string(m.member_looks);
+}
+
+void show_figures(Game& game) {
+    const GameState& s = game.state;
     Office& o = game.office;
     o.txtname = s.player_name + "'s Office";
     o.txtdate = short_date_text(s.current_date);
     o.txtcash = cash_text(s.cash);
+    show_member_details(game);
+}
+
+void update(Game& game) {
+    GameState& s = game.state;
+    Office& o = game.office;
+    show_figures(game);
 
     for (int i = 1; i <= kSlots; ++i) {
         if (s.slot_empty(i)) {

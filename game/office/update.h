@@ -7,9 +7,20 @@
 
 namespace gigwright {
 
-// Refreshes the office title, date, cash and the applicant panel; a vacancy gets a fresh
-// applicant for the lowest empty slot.
+// Refreshes the office title, date, cash, the member details and the applicant panel; a vacancy
+// gets a fresh applicant for the lowest empty slot.
 void update(Game& game);
+
+// The part of `update` that draws nothing: title, date, cash and the member details. For the
+// commands that change what the office shows but must not offer an applicant.
+void show_figures(Game& game);
+
+// The member details show the selected member as the state now has them. When no occupied slot
+// is selected, nobody is: the details read "..." and SACK waits for a pick in the list.
+void show_member_details(Game& game);
+
+// Nobody is selected in the member list: for a list rebuilt with other rows or another game.
+void unselect_member(Office& office);
 
 // Queues a staff message to the player; never waits.
 void message(Game& game, const std::string& text, const std::string& from);

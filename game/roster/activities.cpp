@@ -124,6 +124,8 @@ void interview(Game& game) {
     }
     message(game, text, "Mona");
     add16(s.popularity, static_cast<long long>(std::floor(static_cast<double>(score) / 4.0)));
+    // The invitation is used up: a save taken now must not invite the band a second time.
+    s.interview_offer = 0;
     o.interview_enabled = false;
 }
 

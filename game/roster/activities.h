@@ -14,7 +14,7 @@ void music_lesson(Game& game);
 // Band Holiday: two weeks off for a full band, paid; lifts every mood.
 void holiday(Game& game);
 
-// Interview: the band answers the standing invitation (radio or cable TV).
+// Interview: the band answers the standing invitation (radio or cable TV), which is then used up.
 void interview(Game& game);
 
 // A click on promotion option `index` (0..3): the level in force from next week.

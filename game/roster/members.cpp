@@ -36,6 +36,8 @@ void hire(Game& game) {
     m.member_training_points = 0;
 
     add16(o.applicants_seen, 1);
+    // The rebuilt list has no selected row, and its rows may now name other slots.
+    unselect_member(o);
     listupdate(game);
     update(game);
     if (o.applicants_seen == 5) {
@@ -49,17 +51,9 @@ void click_member(Game& game, int row) {
     if (row < 0 || row >= static_cast<int>(o.members.size())) {
         return;
     }
-    o.sack_enabled = true;
     o.selected_member = s.member_row_slot[static_cast<std::size_t>(row) + 1];
-    const int slot = o.selected_member;
-    const BandMember& m = s.member[slot];
-    o.txtage = std::to_string(m.member_age);
-    o.txtsex = m.member_gender;
-    o.txtinstrument = s.instrument_names[slot];
-    o.txttalent = std::to_string(m.member_talent);
-    o.txtcharisma = std::to_string(m.member_charisma);
-    o.txtattitude = std::to_string(m.member_attitude);
-    o.txtlooks = std::to_string(m.member_looks);
+    o.sack_enabled = true;
+    show_member_details(game);
 }
 
 bool require_selected_member(Game& game) {
@@ -160,8 +154,7 @@ void delete_member(Game& game) {
     }
 
     // Nobody is selected any more: the report, a lesson or a second sack must not name "None".
-    o.selected_member = 0;
-    o.sack_enabled = false;
+    unselect_member(o);
     listupdate(game);
     update(game);
 }

@@ -249,24 +249,15 @@ void reset_unsaved(GameState& s) {
 
 void reset_office(Office& o, const GameState& s) {
     o.applicants_seen = 0;
-    o.selected_member = 0;
     o.selected_song = 0;
     o.demo_sent = false;
     o.demo_song = 0;
     o.applicant = Applicant{};
-    o.txtsex = kUnfilled;
-    o.txtage = kUnfilled;
-    o.txtinstrument = kUnfilled;
-    o.txttalent = kUnfilled;
-    o.txtcharisma = kUnfilled;
-    o.txtattitude = kUnfilled;
-    o.txtlooks = kUnfilled;
-    o.sack_enabled = false;
-    // A saved invitation stands until the next week, as it did when the game was saved; the
-    // gig of the week belongs to the game left behind; the loaded chart can be looked at.
+    unselect_member(o);
+    // A saved invitation has not been used (an interview uses it up), so it stands until the
+    // next week. Play Gig and Music Chart keep the state of this session: a load must not give
+    // a second gig in the week, nor open the chart before the session's first week.
     o.interview_enabled = s.interview_offer != 0;
-    o.play_gig_enabled = true;
-    o.music_chart_enabled = true;
 }
 
 bool valid_slot(int slot) {

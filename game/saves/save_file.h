@@ -33,9 +33,11 @@ bool decode_save(RecordReader file, GameState& into, std::string* problem = null
 std::string save_game(Game& game, int slot, const std::string& directory = ".");
 
 // Loads slot 0..3 from `directory`. On success the saved fields are replaced, the values a save
-// does not hold return to their start values, and the office is rebuilt; the result is the same
-// game whether it is loaded at start-up or during play. On failure nothing changes, nothing is
-// created or written, and `reason` names the file and what is wrong with it.
+// does not hold return to their start values, and the office is rebuilt with nobody selected;
+// the result is the same game whether it is loaded at start-up or during play. Play Gig and
+// Music Chart keep the state they had in this session; Interview is enabled exactly when the
+// loaded game holds an invitation. On failure nothing changes, nothing is created or written,
+// and `reason` names the file and what is wrong with it.
 bool load_game(Game& game, int slot, const std::string& directory = ".",
                std::string* reason = nullptr);
 

@@ -126,6 +126,7 @@ bool new_game(Game& game) {
     }
     game.state.player_name = player;
 
+    unselect_member(game.office);
     update(game);
     listupdate(game);
     return true;

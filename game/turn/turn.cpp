@@ -191,6 +191,9 @@ void next_week(Game& game) {
     calendar(game);
     const int wages = wages_and_expenses(game);
     if (!pay(game, wages)) {
+        // The week has passed without its refresh: no applicant is offered to a game that is
+        // over, but the office shows the new date and the band as they are.
+        show_figures(game);
         return;
     }
     venues(game);

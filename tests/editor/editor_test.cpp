@@ -149,17 +149,17 @@ TEST_F(EditorFixture, ConfirmStoresTheBoxesWithTheClampsAndEvenRounding) {
         {{"", "-32768", "", "-5", "32767"},
          {"", -32768, "", -5, 32767},
          {"", "-32768", "", "-5", "32767"}},
-        // Halves go to the even neighbour; other texts are stored as read and shown as typed.
+        // Halves go to the even neighbour, and every box shows what is stored.
         {{"Loud", "2.5", "Din", "3.5", "-2.5"},
          {"Loud", 2, "Din", 4, -2},
-         {"Loud", "2.5", "Din", "3.5", "-2.5"}},
+         {"Loud", "2", "Din", "4", "-2"}},
         {{"Loud", " 12 ", "Din", "+7", "1e2"},
          {"Loud", 12, "Din", 7, 100},
-         {"Loud", " 12 ", "Din", "+7", "1e2"}},
+         {"Loud", "12", "Din", "7", "100"}},
         // A clamp comes before the range check, so a huge popularity is simply the maximum.
         {{"Loud", "1e10", "Din", "80.4", "-32768.5"},
          {"Loud", 4000, "Din", 80, -32768},
-         {"Loud", "4000", "Din", "80", "-32768.5"}},
+         {"Loud", "4000", "Din", "80", "-32768"}},
         {{"Bj\xC3\xB6rk", "1", std::string(126, 'x'), "1", "1"},
          {"Bj\xC3\xB6rk", 1, std::string(126, 'x'), 1, 1},
          {"Bj\xC3\xB6rk", "1", std::string(126, 'x'), "1", "1"}},
@@ -213,7 +213,7 @@ TEST_F(EditorFixture, ConfirmRefusesWhatARecordCannotHoldAndChangesNothing) {
     open_with(50);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        dialogs.expect_notice(c.message + unchanged);
+        dialogs.expect_notice(c.message + unchanged, Icon::critical);
         EXPECT_FALSE(confirm_changes(editor, dialogs, c.typed));
         EXPECT_EQ(current(), numbered_band(1));
         EXPECT_EQ(editor.boxes, c.typed);  // the typing stays, unclamped, to be mended
@@ -224,10 +224,148 @@ TEST_F(EditorFixture, ConfirmRefusesWhatARecordCannotHoldAndChangesNothing) {
     BoxTexts two = with(&BoxTexts::txtAdvert, "x");
     two.txtbandPop = "5000";
     two.txtBandName = std::string(200, 'y');
-    dialogs.expect_notice("The Band Name is longer than 126 characters." + unchanged);
+    dialogs.expect_notice("The Band Name is longer than 126 characters." + unchanged,
+                          Icon::critical);
     EXPECT_FALSE(confirm_changes(editor, dialogs, two));
     EXPECT_EQ(current(), numbered_band(1));
     EXPECT_EQ(editor.boxes.txtbandPop, "5000");
+}
+
+// What a number box accepts and the whole number it stores: exact decimal rounding (a binary
+// fraction would round "2.5000000000000000001" down and "32766.50000000000000001" to even), the
+// clamps on the exact value, and one sign at most.
+TEST_F(EditorFixture, ANumberBoxTakesOneSignAndRoundsItsExactDecimalHalvesToEven) {
+    enum class Outcome { stored, not_a_number, out_of_range, empty };
+    struct Box {
+        std::string BoxTexts::*text;
+        std::int16_t RivalBand::*stored;
+        const char* name;
+    };
+    const Box band{&BoxTexts::txtbandPop, &RivalBand::rival_band_popularity, "Band Popularity"};
+    const Box track{&BoxTexts::txtTrackPop, &RivalBand::rival_track_popularity, "Track Popularity"};
+    const Box advert{&BoxTexts::txtAdvert, &RivalBand::rival_advertising, "Advertising"};
+    const struct {
+        Box box;
+        std::string typed;
+        Outcome outcome;
+        int stored = 0;
+    } cases[] = {
+        // The forms a number takes.
+        {advert, " 12.6 ", Outcome::stored, 13},
+        {advert, "\t+7\t", Outcome::stored, 7},
+        {advert, "-5", Outcome::stored, -5},
+        {advert, "000012", Outcome::stored, 12},
+        {advert, "5.", Outcome::stored, 5},
+        {advert, ".5", Outcome::stored, 0},
+        {advert, "-0", Outcome::stored, 0},
+        {advert, "-0.4", Outcome::stored, 0},
+        {advert, "1E3", Outcome::stored, 1000},
+        {advert, "+-5", Outcome::not_a_number},
+        {advert, "--5", Outcome::not_a_number},
+        {advert, "-+5", Outcome::not_a_number},
+        {advert, "++5", Outcome::not_a_number},
+        {advert, "5-", Outcome::not_a_number},
+        {advert, "- 5", Outcome::not_a_number},
+        {advert, ".", Outcome::not_a_number},
+        {advert, "-", Outcome::not_a_number},
+        {advert, "1.2.3", Outcome::not_a_number},
+        {advert, "0x10", Outcome::not_a_number},
+        {advert, "inf", Outcome::not_a_number},
+        {advert, "nan", Outcome::not_a_number},
+        {advert, "1,000", Outcome::not_a_number},
+        {advert, "1 000", Outcome::not_a_number},
+        {advert, "e5", Outcome::not_a_number},
+        {advert, "1e+", Outcome::not_a_number},
+        {advert, "1e--3", Outcome::not_a_number},
+        {advert, "", Outcome::empty},
+        {advert, " \t ", Outcome::empty},
+        // Rounding on the decimal digits themselves, halves to even.
+        {advert, "2.5", Outcome::stored, 2},
+        {advert, "3.5", Outcome::stored, 4},
+        {advert, "-2.5", Outcome::stored, -2},
+        {advert, "-3.5", Outcome::stored, -4},
+        {advert, "2.5000000000000000001", Outcome::stored, 3},
+        {advert, "-2.5000000000000000001", Outcome::stored, -3},
+        {advert, "0.5000000000000000001", Outcome::stored, 1},
+        {advert, "0.49999999999999999999", Outcome::stored, 0},
+        {advert, "32766.50000000000000001", Outcome::stored, 32767},
+        {advert, "32767.4999", Outcome::stored, 32767},
+        {advert, "32767.5", Outcome::out_of_range},
+        {advert, "32768", Outcome::out_of_range},
+        {advert, "-32768.5", Outcome::stored, -32768},
+        {advert, "-32768.5000000000000000001", Outcome::out_of_range},
+        {advert, "-32769", Outcome::out_of_range},
+        // The exponent applies exactly.
+        {advert, "2.5e0", Outcome::stored, 2},
+        {advert, "25e-1", Outcome::stored, 2},
+        {advert, "35e-1", Outcome::stored, 4},
+        {advert, "1e3", Outcome::stored, 1000},
+        {advert, "0.0325e6", Outcome::stored, 32500},
+        {advert, "3276650000e-5", Outcome::stored, 32766},
+        {advert, "1e400", Outcome::out_of_range},
+        {advert, "1e-400", Outcome::stored, 0},
+        {advert, "1e99999999999999999999999", Outcome::out_of_range},
+        {advert, "5e-99999999999999999999999", Outcome::stored, 0},
+        // The maximums apply to the exact value before rounding.
+        {band, "4000.7", Outcome::stored, 4000},
+        {band, "4000.0000000000000000001", Outcome::stored, 4000},
+        {band, "3999.5", Outcome::stored, 4000},
+        {band, "3999.4999999999999999999", Outcome::stored, 3999},
+        {band, "1e400", Outcome::stored, 4000},
+        {band, "-40000", Outcome::out_of_range},
+        {band, "+-5000", Outcome::not_a_number},
+        {track, "80.4", Outcome::stored, 80},
+        {track, "79.5", Outcome::stored, 80},
+        {track, "78.5", Outcome::stored, 78},
+        {track, "-1e400", Outcome::out_of_range},
+    };
+    const BoxTexts good{"Loud", "100", "Din", "10", "50"};
+    open_with(50);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("\"" + c.typed + "\"");
+        BoxTexts typed = good;
+        typed.*c.box.text = c.typed;
+        const RivalBand before = current();
+        std::string notice = std::string("The ") + c.box.name;
+        switch (c.outcome) {
+            case Outcome::stored: {
+                ASSERT_TRUE(confirm_changes(editor, dialogs, typed));
+                RivalBand expected{"Loud", 100, "Din", 10, 50};
+                expected.*c.box.stored = static_cast<std::int16_t>(c.stored);
+                EXPECT_EQ(current(), expected);
+                BoxTexts shown = good;
+                shown.*c.box.text = std::to_string(c.stored);
+                EXPECT_EQ(editor.boxes, shown);
+                continue;
+            }
+            case Outcome::not_a_number:
+                notice.append(" \"").append(c.typed).append("\" is not a number.");
+                break;
+            case Outcome::out_of_range:
+                notice.append(" \"").append(c.typed).append(
+                    "\" is out of range: it must lie between -32768 and 32767.");
+                break;
+            case Outcome::empty:
+                notice.append(" box is empty.");
+                break;
+        }
+        dialogs.expect_notice(notice + " The band was not changed.", Icon::critical);
+        EXPECT_FALSE(confirm_changes(editor, dialogs, typed));
+        EXPECT_EQ(current(), before);
+        EXPECT_EQ(editor.boxes, typed);
+    }
+}
+
+// The boxes show the record after every step, whatever was typed before it.
+TEST_F(EditorFixture, AfterConfirmAndEachStepTheBoxesShowWhatIsStored) {
+    open_with(50);
+    ASSERT_TRUE(confirm_changes(editor, dialogs, {"Loud", " 4000.7 ", "Din", "+79.5", " 1e2 "}));
+    EXPECT_EQ(editor.boxes, (BoxTexts{"Loud", "4000", "Din", "80", "100"}));
+    editor.boxes.txtAdvert = "typed, not confirmed";
+    next(editor);
+    EXPECT_EQ(editor.boxes, boxes_of(numbered_band(2)));
+    previous(editor);
+    EXPECT_EQ(editor.boxes, (BoxTexts{"Loud", "4000", "Din", "80", "100"}));
 }
 
 TEST_F(EditorFixture, RandomiseDrawsNamesThenNumbersInOrderWithinTheirRanges) {

@@ -100,7 +100,8 @@ TEST_F(EditorWindowTest, EditsStepsRandomisesAndSaves) {
 
     // A refused number keeps the typing and the record.
     type("txtAdvert", "lots");
-    dialogs.expect_notice("The Advertising \"lots\" is not a number. The band was not changed.");
+    dialogs.expect_notice("The Advertising \"lots\" is not a number. The band was not changed.",
+                          Icon::critical);
     click("Command1");
     EXPECT_EQ(box("txtAdvert"), "lots");
     EXPECT_EQ(editor.rival_bands[2].rival_advertising, 50);

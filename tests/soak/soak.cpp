@@ -658,6 +658,24 @@ void Player::check(bool loaded) {
         return;
     }
 
+    // The office shows the present: the figures and the picked member as the state has them.
+    if (office_.txtcash != cash_text(state_.cash) ||
+        office_.txtdate != short_date_text(state_.current_date)) {
+        fail("the office shows " + office_.txtcash + " on " + office_.txtdate);
+        return;
+    }
+    {
+        const int picked = office_.selected_member;
+        const bool shown = picked >= 1 && picked <= kSlots && !state_.slot_empty(picked);
+        const std::string talent =
+            shown ? std::to_string(state_.member[picked].member_talent) : kUnfilled;
+        if (office_.txttalent != talent || (!shown && (picked != 0 || office_.sack_enabled))) {
+            fail("the member details show talent " + office_.txttalent + " for slot " +
+                 std::to_string(picked));
+            return;
+        }
+    }
+
     if (state_.song_count != state_.songs_written || state_.song_count < 0 ||
         state_.song_count > kSongs) {
         fail("song_count " + std::to_string(state_.song_count) + ", songs_written " +

@@ -282,16 +282,28 @@ TEST_F(GigTest, TracksCannotBeAddedBeforeAcceptanceNorBeyondTheSongs) {
 
 TEST_F(GigTest, ClearingStartsTheListAgainAndKeepsTheVenue) {
     book(kRoseAndCrown);
+    EXPECT_EQ(booking.combo1_index, -1);
     pick({0, 1, 2});
+    EXPECT_EQ(booking.combo1_index, 2);
     clear_setlist(game, booking);
     EXPECT_EQ(booking.gig_track_count, 0);
     EXPECT_EQ(booking.tracks, (std::array<std::string, 3>{}));
+    // The drop-down offers every song again and shows no pick from the list that is gone.
+    EXPECT_EQ(booking.combo1,
+              (std::vector<std::string>{"Wild Terror", "Silent Dreams", "Broken Hearts"}));
+    EXPECT_EQ(booking.combo1_index, -1);
     EXPECT_EQ(booking.gig_venue, 1);
     EXPECT_TRUE(booking.combo1_enabled);
     EXPECT_TRUE(booking.clear_enabled);
     EXPECT_TRUE(booking.play_enabled);
     pick({2});
     EXPECT_EQ(booking.tracks[0], "1. Broken Hearts");
+    EXPECT_EQ(booking.combo1_index, 2);
+    dialogs.expect_notice("This track is already on the list!");
+    pick({2});
+    pick({0});
+    EXPECT_EQ(booking.tracks[1], "2. Wild Terror");
+    EXPECT_EQ(booking.combo1_index, 0);
 }
 
 TEST_F(GigTest, AnIncompleteSetListPlaysNothing) {
@@ -432,6 +444,7 @@ TEST_F(GigTest, AttendanceIsCappedByTheRoomAndProfitPaysTheHire) {
         EXPECT_EQ(state.gig_attendance, c.attendance);
         EXPECT_EQ(state.gig_profit, c.profit);
         EXPECT_EQ(state.cash, 3000 + c.profit);
+        EXPECT_EQ(office.txtcash, "£ " + std::to_string(3000 + c.profit));  // shown at once
         office.play_gig_enabled = true;
     }
 }

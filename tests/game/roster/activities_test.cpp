@@ -1,7 +1,12 @@
 // activities_test.cpp: practice, lessons, holidays, interviews and the promotion choice.
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "game/roster/activities.h"
+#include "game/saves/save_file.h"
 #include "tests/support/scripted.h"
 
 namespace gigwright {
@@ -89,6 +94,8 @@ TEST(MusicLesson, AsksWithTheLessonOfTheSlotAndChargesOnlyWhenPaid) {
         }
         if (c.cash_after != c.cash) {
             EXPECT_EQ(f.office.txtcash, "£ " + std::to_string(c.cash_after));
+            // The details of the member taught show the talent as it now is.
+            EXPECT_EQ(f.office.txttalent, std::to_string(c.talent_after));
         }
     }
 }
@@ -189,7 +196,7 @@ TEST(Interview, ScoresTheBandAndReportsByBand) {
         interview(f.game);
         EXPECT_EQ(f.state.popularity, 10 + c.score / 4) << c.score;
         EXPECT_FALSE(f.office.interview_enabled);
-        EXPECT_EQ(f.state.interview_offer, c.offer);
+        EXPECT_EQ(f.state.interview_offer, 0);  // used up
         const auto messages = f.take_messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, c.text) << c.score;
@@ -211,6 +218,36 @@ TEST(Interview, EmptySlotsCountAsElevenOnRadioAndTwelveOnTelevision) {
         interview(f.game);
         EXPECT_EQ(f.state.popularity, offer == 1 ? (44 + 5) / 4 : 48 / 4);
     }
+}
+
+TEST(Interview, UsesUpTheInvitationSoThatASaveTakenAfterItHoldsNone) {
+    GameFixture f;
+    f.fill_band();
+    f.state.band_name = "The Testers";
+    f.state.interview_offer = 2;
+    f.office.interview_enabled = true;
+    for (int i = 0; i < 8; ++i) {
+        f.random.add(0.5);  // charisma and looks of each member
+    }
+    interview(f.game);
+    f.take_messages();
+    EXPECT_EQ(f.state.interview_offer, 0);
+    EXPECT_FALSE(f.office.interview_enabled);
+    interview(f.game);  // a second click draws nothing and changes nothing
+    EXPECT_EQ(f.random.drawn(), 8u);
+
+    ASSERT_EQ(save_game(f.game, 1, f.dir.path()), "");
+    std::ifstream in(f.dir.file("gwsave1.gws"), std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_EQ(bytes.size(), kSaveBytes);
+    EXPECT_EQ(bytes.substr(139 * kRecordSize, 2), std::string(2, '\0'));  // interview_offer
+
+    GameFixture later;
+    later.office.interview_enabled = true;  // an invitation of the game played before
+    later.dialogs.expect_notice("Game Loaded");
+    ASSERT_TRUE(load_command(later.game, 1, nullptr, f.dir.path()));
+    EXPECT_EQ(later.state.interview_offer, 0);
+    EXPECT_FALSE(later.office.interview_enabled);
 }
 
 TEST(Promotion, TheLastOptionClickedIsTheLevelInForce) {

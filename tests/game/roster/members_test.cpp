@@ -1,14 +1,26 @@
 // members_test.cpp: hiring, the member list, details, the report, sacking and removal.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/office/update.h"
 #include "game/roster/members.h"
+#include "game/state/startup.h"
 #include "tests/support/scripted.h"
 
 namespace gigwright {
 namespace {
 
 using testing::GameFixture;
+
+// The member details in screen order: gender, age, instrument, talent, charisma, attitude, looks.
+std::vector<std::string> details(const Office& o) {
+    return {o.txtsex,      o.txtage,      o.txtinstrument, o.txttalent,
+            o.txtcharisma, o.txtattitude, o.txtlooks};
+}
+const std::vector<std::string> kNobody(7, "...");
 
 TEST(Hire, CopiesTheApplicantIntoTheSlotFitAndUntrained) {
     GameFixture f;
@@ -188,6 +200,71 @@ TEST(MemberChoice, ReportLessonAndSackRefuseWhenNoOccupiedSlotIsSelected) {
     }
 }
 
+// Whatever rebuilds the member list leaves no member picked: the details read "..." and SACK
+// waits for a click, so that neither can speak of a member who is gone or on another row.
+TEST(MemberChoice, HireRemovalAndNewGameLeaveNobodySelected) {
+    const struct {
+        const char* command;
+        std::function<void(GameFixture&)> run;
+    } cases[] = {
+        {"hire",
+         [](GameFixture& f) {
+             testing::add_applicant(f.random);
+             update(f.game);  // a vocalist on offer
+             hire(f.game);    // the band is full: nobody else is offered
+         }},
+        {"sack",
+         [](GameFixture& f) {
+             f.dialogs.expect_question("Are you sure you want to sack Ben Jones?", true);
+             testing::add_applicant(f.random);
+             sack(f.game);
+         }},
+        {"another member leaving",  // as the weekly turn removes one
+         [](GameFixture& f) {
+             f.office.selected_member = 4;
+             testing::add_applicant(f.random);
+             delete_member(f.game);
+         }},
+        {"new game",
+         [](GameFixture& f) {
+             f.dialogs.expect_input("Please enter the name of the Band:", "NEW BAND", "Loud");
+             f.dialogs.expect_input("Please enter your name:", "PLAYER NAME", "Sam");
+             testing::add_applicant(f.random);
+             ASSERT_TRUE(new_game(f.game));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        GameFixture f;
+        f.put_member(2, "Anne Smith", "Female");
+        f.put_member(3, "Ben Jones");
+        f.put_member(4, "Beth Hill", "Female");
+        listupdate(f.game);
+        click_member(f.game, 1);
+        ASSERT_EQ(details(f.office),
+                  (std::vector<std::string>{"Male", "20", "Bass", "3", "5", "5", "5"}));
+        c.run(f);
+        EXPECT_EQ(f.office.selected_member, 0);
+        EXPECT_FALSE(f.office.sack_enabled);
+        EXPECT_EQ(details(f.office), kNobody);
+    }
+}
+
+// Between a click and the next rebuild the details follow the member's values.
+TEST(MemberChoice, EveryRefreshShowsTheSelectedMemberAsHeIsNow) {
+    GameFixture f;
+    f.fill_band();
+    listupdate(f.game);
+    click_member(f.game, 2);
+    f.state.member[3].member_talent = 9;
+    f.state.member[3].member_attitude = -2;
+    update(f.game);
+    EXPECT_EQ(f.office.selected_member, 3);
+    EXPECT_EQ(details(f.office),
+              (std::vector<std::string>{"Male", "20", "Bass", "9", "5", "-2", "5"}));
+    EXPECT_TRUE(f.office.sack_enabled);
+}
+
 TEST(Sack, AsksFirstAndRemovesOnlyOnYes) {
     GameFixture f;
     f.fill_band();
@@ -200,6 +277,9 @@ TEST(Sack, AsksFirstAndRemovesOnlyOnYes) {
     EXPECT_EQ(f.state.member[1].member_name, "Aaron Johnson");
     EXPECT_FALSE(f.office.sack_enabled);
     EXPECT_EQ(f.state.popularity, 100);
+    // No removes nobody: the member stays picked and shown, SACK waits for the next click.
+    EXPECT_EQ(f.office.selected_member, 1);
+    EXPECT_EQ(f.office.txtinstrument, "Vocals");
 
     click_member(f.game, 0);
     f.dialogs.expect_question("Are you sure you want to sack Aaron Johnson?", true);

@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/office/update.h"
+#include "game/roster/members.h"
 #include "game/saves/save_file.h"
 #include "game/state/startup.h"
 #include "tests/support/scripted.h"
@@ -330,9 +333,9 @@ TEST_F(Loading, ALoadReplacesTheSavedFieldsAndStartsTheRestAfresh) {
     EXPECT_EQ(o.txtsex, "...");
     EXPECT_EQ(o.txttalent, "...");
     EXPECT_FALSE(o.sack_enabled);
-    EXPECT_TRUE(o.play_gig_enabled);
-    EXPECT_TRUE(o.interview_enabled);  // the saved radio invitation stands
-    EXPECT_TRUE(o.music_chart_enabled);
+    EXPECT_FALSE(o.play_gig_enabled);     // the gig this session played this week
+    EXPECT_TRUE(o.interview_enabled);     // the saved TV invitation stands
+    EXPECT_FALSE(o.music_chart_enabled);  // this session has not had its first week
     EXPECT_EQ(o.txtname, "Sam's Office");
     EXPECT_EQ(o.txtcash, "£ -123456");
     EXPECT_EQ(o.txtdate, "14/02/2003");
@@ -340,6 +343,64 @@ TEST_F(Loading, ALoadReplacesTheSavedFieldsAndStartsTheRestAfresh) {
     EXPECT_EQ(o.members,
               (std::vector<std::string>{"Member 1", "Member 2", "Member 3", "Member 4"}));
     EXPECT_EQ(o.songlist, (std::vector<std::string>{"Song 1", "Song 2"}));
+}
+
+// A load never gives a second gig in a week nor opens the chart before the session's first week;
+// the Interview button follows the loaded game's invitation, and no member of the game left
+// behind stays picked.
+TEST(LoadingOffice, CommandsKeepTheSessionsStateAndInterviewFollowsTheLoadedInvitation) {
+    const struct {
+        const char* situation;
+        bool from_title;  // a fresh start-up; otherwise a week played, a member picked
+        bool gig_played;
+        bool running_invited;
+        std::int16_t saved_offer;
+        bool play_gig, music_chart, interview;  // afterwards
+    } cases[] = {
+        {"from the title", true, false, false, 0, true, false, false},
+        {"from the title, radio invitation", true, false, false, 1, true, false, true},
+        {"gig played", false, true, false, 0, false, true, false},
+        {"gig played, TV invitation", false, true, false, 2, false, true, true},
+        {"gig to come, invitation left behind", false, false, true, 0, true, true, false},
+        {"gig to come, invitations in both", false, false, true, 1, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        GameFixture saved;
+        saved.state.band_name = "Saved Band";
+        saved.fill_band();
+        saved.state.interview_offer = c.saved_offer;
+
+        GameFixture running;
+        ASSERT_EQ(save_game(saved.game, 0, running.dir.path()), "");
+        if (c.from_title) {
+            testing::add_applicant(running.random);
+            ASSERT_EQ(start_up(running.game, running.dir.file("bands.dat")), "");
+        } else {
+            running.fill_band();
+            running.state.member[2].member_name = "Picked Player";
+            running.state.interview_offer = c.running_invited ? 1 : 0;
+            running.office.interview_enabled = c.running_invited;
+            running.office.play_gig_enabled = !c.gig_played;
+            running.office.music_chart_enabled = true;
+            listupdate(running.game);
+            click_member(running.game, 1);
+            ASSERT_EQ(running.office.txtinstrument, "Guitar");
+        }
+        running.dialogs.expect_notice("Game Loaded");
+        ASSERT_TRUE(load_command(running.game, 0, nullptr, running.dir.path()));
+
+        const Office& o = running.office;
+        EXPECT_EQ(o.play_gig_enabled, c.play_gig);
+        EXPECT_EQ(o.music_chart_enabled, c.music_chart);
+        EXPECT_EQ(o.interview_enabled, c.interview);
+        EXPECT_EQ(o.selected_member, 0);
+        EXPECT_FALSE(o.sack_enabled);
+        EXPECT_EQ((std::vector<std::string>{o.txtsex, o.txtage, o.txtinstrument, o.txttalent,
+                                            o.txtcharisma, o.txtattitude, o.txtlooks}),
+                  std::vector<std::string>(7, kUnfilled));
+        EXPECT_EQ(o.members[1], "Anne Smith");
+    }
 }
 
 TEST_F(Loading, AGameWithAVacancyGetsAFreshApplicant) {

@@ -43,6 +43,7 @@ TEST(StartUp, AFreshStartHasTheStartValuesAndAnApplicantForVocals) {
     EXPECT_EQ(f.office.txtdate, "01/09/2001");
     EXPECT_NE(f.office.txtapplicant.find("Vocalist, and "), std::string::npos);
     EXPECT_TRUE(f.office.hire_enabled);
+    EXPECT_TRUE(f.office.play_gig_enabled);
     EXPECT_FALSE(f.office.music_chart_enabled);
     EXPECT_FALSE(f.office.interview_enabled);
 }

@@ -3,6 +3,7 @@
 
 #include "game/music/songs.h"
 #include "game/office/update.h"
+#include "game/roster/members.h"
 #include "game/turn/turn.h"
 #include "tests/support/scripted.h"
 
@@ -208,13 +209,19 @@ TEST_F(Turn, UnhappyMembersAreReportedOnceAndMembersAtZeroMayLeave) {
     testing::add_applicant(f.random);
     f.random.add_draw(2, 1, 5);  // slot 3, now at mood 0, stays
     f.random.add_draw(2, 1, 5);  // and so does slot 4
-    f.office.selected_member = 3;
+    listupdate(f.game);
+    click_member(f.game, 2);  // Ben Jones, slot 3, is picked in the list
 
     next_week(f.game);
     EXPECT_TRUE(f.state.slot_empty(1));
     EXPECT_TRUE(f.state.slot_empty(2));
     EXPECT_EQ(f.state.member[3].member_name, "Ben Jones");
     EXPECT_EQ(f.state.member[4].member_name, "Beth Hill");
+    // The list has been rebuilt under the player: nobody is picked any more.
+    EXPECT_EQ(f.office.selected_member, 0);
+    EXPECT_FALSE(f.office.sack_enabled);
+    EXPECT_EQ(f.office.txtinstrument, "...");
+    EXPECT_EQ(f.office.txttalent, "...");
     const auto texts = message_texts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0],
@@ -259,6 +266,7 @@ TEST_F(Turn, WagesOfOneToThreeAMemberAndTheGameOverBoundary) {
         next_week(g.game);
         EXPECT_EQ(g.office.game_over, c.over);
         EXPECT_EQ(g.state.current_date, add_days(make_date(2001, 9, 1), 7));
+        EXPECT_EQ(g.office.txtdate, "08/09/2001");  // also in the week that ends the game
         const auto messages = g.take_messages();
         if (c.over) {
             EXPECT_EQ(g.state.cash, 5);
