@@ -165,8 +165,7 @@ void GigScreen::render() {
             combo1_->addItem(qs(title));
         }
     }
-    // The picker adds a track and holds none: what is picked shows in the set list below it.
-    combo1_->setCurrentIndex(-1);
+    combo1_->setCurrentIndex(b.combo1_index);
     combo1_->setEnabled(b.combo1_enabled);
 
     for (int t = 0; t < kSetListTracks; ++t) {

@@ -259,6 +259,13 @@ void MainScreen::render() {
     dismiss_->setEnabled(o.dismiss_enabled);
     sync_list(members_, o.members);
     sync_list(songlist_, o.songlist);
+    // Nobody picked in the model, nobody highlighted on screen (the rows may be the same ones).
+    if (o.selected_member == 0) {
+        members_->setCurrentRow(-1);
+    }
+    if (o.selected_song == 0) {
+        songlist_->setCurrentRow(-1);
+    }
     txtsex_->setText(qs(o.txtsex));
     txtage_->setText(qs(o.txtage));
     txtinstrument_->setText(qs(o.txtinstrument));
