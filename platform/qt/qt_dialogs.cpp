@@ -18,12 +18,12 @@ void show_plain(QMessageBox& box, const std::string& text) {
 }
 }  // namespace
 
-bool QtDialogs::ask_yes_no(const std::string& text) {
+bool QtDialogs::ask_yes_no(const std::string& text, Answer default_answer) {
     QMessageBox box(QMessageBox::NoIcon, title_, QString(), QMessageBox::Yes | QMessageBox::No,
                     parent_);
     box.setObjectName(QStringLiteral("questionBox"));
     show_plain(box, text);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(default_answer == Answer::yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -17,7 +17,8 @@ public:
     // The window the boxes are centred on; may change as screens come and go.
     void set_parent(QWidget* parent) { parent_ = parent; }
 
-    bool ask_yes_no(const std::string& text) override;
+    // The port's default, repeated for calls made on this class.
+    bool ask_yes_no(const std::string& text, Answer default_answer = Answer::yes) override;
     void notify(const std::string& text, Icon icon) override;
     std::string input(const std::string& prompt, const std::string& title) override;
 
