@@ -1,6 +1,7 @@
-// qt_dialogs.cpp: the boxes, each modal: the rule waits for the answer.
+// qt_dialogs.cpp: the boxes, each modal to the program's window: the rule waits for the answer.
 #include "platform/qt/qt_dialogs.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -18,26 +19,47 @@ void show_plain(QMessageBox& box, const std::string& text) {
 }
 }  // namespace
 
+QWidget* QtDialogs::owner() const { return parent_ ? parent_->window() : nullptr; }
+
+int QtDialogs::run(QDialog& box) {
+    // Modal to its own window only, so that it stays in front of it; without a window it must
+    // still keep every other window of the program from taking a click while the rule waits.
+    box.setWindowModality(box.parentWidget() ? Qt::WindowModal : Qt::ApplicationModal);
+    const QPointer<QWidget> window = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const int result = box.exec();
+    // Back to the window and the control the player was in, whatever the window system picks
+    // next. The rule may have hidden or removed the control meanwhile: then the window's own
+    // choice stands.
+    if (window && window->isVisible()) {
+        window->activateWindow();
+    }
+    if (focus && focus->isVisible()) {
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+    return result;
+}
+
 bool QtDialogs::ask_yes_no(const std::string& text, Answer default_answer) {
     QMessageBox box(QMessageBox::NoIcon, title_, QString(), QMessageBox::Yes | QMessageBox::No,
-                    parent_);
+                    owner());
     box.setObjectName(QStringLiteral("questionBox"));
     show_plain(box, text);
     box.setDefaultButton(default_answer == Answer::yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return run(box) == QMessageBox::Yes;
 }
 
 void QtDialogs::notify(const std::string& text, Icon icon) {
     QMessageBox box(icon == Icon::critical ? QMessageBox::Critical : QMessageBox::NoIcon, title_,
-                    QString(), QMessageBox::Ok, parent_);
+                    QString(), QMessageBox::Ok, owner());
     box.setObjectName(QStringLiteral("noticeBox"));
     show_plain(box, text);
-    box.exec();
+    run(box);
 }
 
 std::string QtDialogs::input(const std::string& prompt, const std::string& title) {
-    QInputDialog dialog(parent_);
+    QInputDialog dialog(owner());
     dialog.setObjectName(QStringLiteral("inputBox"));
     dialog.setWindowTitle(QString::fromStdString(title));
     // The dialog makes its label with the first label text: an empty one, made plain before the
@@ -48,7 +70,7 @@ std::string QtDialogs::input(const std::string& prompt, const std::string& title
     }
     dialog.setLabelText(literal_caption(QString::fromStdString(prompt)));
     dialog.setTextValue(QString());
-    if (dialog.exec() != QDialog::Accepted) {
+    if (run(dialog) != QDialog::Accepted) {
         return {};
     }
     return dialog.textValue().toStdString();
