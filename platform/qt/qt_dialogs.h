@@ -10,7 +10,8 @@
 
 namespace gigwright {
 
-// Every box carries the program's title; the critical icon where a rule asks for it.
+// Every box carries the program's title and its window icon; questions show the question
+// picture and refusals the critical one, drawn for the game; plain notices show none.
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QString title = QStringLiteral("Gigwright")) : title_(std::move(title)) {}
