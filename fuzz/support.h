@@ -22,7 +22,7 @@ std::string write_input(const std::string& name, const std::uint8_t* data, std::
 // Answers yes to every question, so that the rules behind each question run too.
 class AgreeingDialogs : public Dialogs {
 public:
-    bool ask_yes_no(const std::string&) override { return true; }
+    bool ask_yes_no(const std::string&, Answer) override { return true; }
     void notify(const std::string&, Icon) override {}
     std::string input(const std::string&, const std::string&) override { return "Fuzz"; }
 };

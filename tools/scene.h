@@ -12,7 +12,7 @@ namespace gigwright::scene {
 // Answers every box at once: the names when asked, Yes to questions.
 class AutoDialogs : public Dialogs {
 public:
-    bool ask_yes_no(const std::string&) override { return true; }
+    bool ask_yes_no(const std::string&, Answer) override { return true; }
     void notify(const std::string&, Icon) override {}
     std::string input(const std::string&, const std::string&) override { return "Sam"; }
 };

@@ -132,13 +132,12 @@ int run(const QDir& folder) {
     shooter.shoot(stage, "title");
     control(app.title(), "load")->click();
     shooter.shoot(stage, "load");
+    // The same game with the real boxes, for the shots of a box.
     QtDialogs boxes;
     boxes.set_parent(stage);
+    Game with_boxes{app.state, app.office_model, random, boxes, app.messages};
     control(app.save_screen(), "saveslot3")->click();
-    shooter.shoot_box(stage, "load-refused", [&] {
-        Game game{app.state, app.office_model, random, boxes, app.messages};
-        load_command(game, 3, {});
-    });
+    shooter.shoot_box(stage, "load-refused", [&] { load_command(with_boxes, 3, {}); });
     control(app.save_screen(), "back")->click();
 
     scene::set_the_scene(app);
@@ -157,7 +156,7 @@ int run(const QDir& folder) {
     shooter.shoot(stage, "message");
     scene::read_messages(app);
 
-    shooter.shoot_box(stage, "quit", [&] { boxes.ask_yes_no("Are you sure you want to quit?"); });
+    shooter.shoot_box(stage, "quit", [&] { confirm_quit(with_boxes); });
 
     control<QToolButton>(office, "command4")->click();
     scene::read_messages(app);

@@ -98,6 +98,9 @@ bool calendar_allows(Game& game, int days, const std::string& what_is_left) {
     return false;
 }
 
-bool confirm_quit(Game& game) { return game.dialogs.ask_yes_no("Are you sure you want to quit?"); }
+// Quitting loses the unsaved weeks: a stray Enter must not do it.
+bool confirm_quit(Game& game) {
+    return game.dialogs.ask_yes_no("Are you sure you want to quit?", Answer::no);
+}
 
 }  // namespace gigwright

@@ -31,7 +31,7 @@ void listupdate(Game& game);
 // Rebuilds the track list from the catalogue.
 void updatesonglist(Game& game);
 
-// The "X": true when the player confirms leaving the game.
+// The "X": true when the player confirms leaving the game. Enter, like Escape, answers No.
 bool confirm_quit(Game& game);
 
 // Whether the date can move on by `days` within the calendar. When it cannot, says so in a plain

@@ -44,7 +44,7 @@ void write_all(const std::string& path, const std::string& bytes) {
 // Every box a reader shows, in order; critical ones marked.
 class RecordingDialogs : public Dialogs {
 public:
-    bool ask_yes_no(const std::string& text) override {
+    bool ask_yes_no(const std::string& text, Answer) override {
         seen.push_back("? " + text);
         return false;
     }

@@ -20,8 +20,8 @@ namespace {
 // The real boxes of the game, but for the two names, which are typed in for the player.
 class RealBoxes : public Dialogs {
 public:
-    bool ask_yes_no(const std::string& text) override {
-        const bool yes = boxes.ask_yes_no(text);
+    bool ask_yes_no(const std::string& text, Answer default_answer) override {
+        const bool yes = boxes.ask_yes_no(text, default_answer);
         answers.push_back(text + (yes ? " Yes" : " No"));
         return yes;
     }

@@ -24,7 +24,7 @@ using testing::find;
 // A player who names the band and answers No to every question.
 class Player : public Dialogs {
 public:
-    bool ask_yes_no(const std::string&) override { return false; }
+    bool ask_yes_no(const std::string&, Answer) override { return false; }
     void notify(const std::string&, Icon) override {}
     std::string input(const std::string& prompt, const std::string&) override {
         return prompt == "Please enter your name:" ? "Sam" : "The Walkers";

@@ -46,7 +46,7 @@ public:
     PlayerDialogs(Chooser& choose, const GameState& state, const bool& careful)
         : choose_(choose), state_(state), careful_(careful) {}
 
-    bool ask_yes_no(const std::string& text) override {
+    bool ask_yes_no(const std::string& text, Answer) override {
         const bool spends = text.find("cost") != std::string::npos ||
                             text.find("holiday") != std::string::npos ||
                             text.find("single") != std::string::npos;

@@ -55,10 +55,17 @@ void ScriptedRandom::expect_done() {
     fractions_.clear();
 }
 
+namespace {
+const char* answer_name(Answer answer) { return answer == Answer::yes ? "Yes" : "No"; }
+}  // namespace
+
 ScriptedDialogs::~ScriptedDialogs() { expect_done(); }
 
-void ScriptedDialogs::expect_question(std::string text, bool answer) {
-    script_.push_back({Kind::question, std::move(text), {}, answer, Icon::none, {}});
+void ScriptedDialogs::expect_question(std::string text, bool answer,
+                                      std::optional<Answer> default_answer) {
+    Step step{Kind::question, std::move(text), {}, answer, Icon::none, {}};
+    step.default_answer = default_answer;
+    script_.push_back(std::move(step));
 }
 
 void ScriptedDialogs::expect_notice(std::string text, Icon icon) {
@@ -94,8 +101,13 @@ ScriptedDialogs::Step ScriptedDialogs::take(Kind kind, const std::string& text) 
     return step;
 }
 
-bool ScriptedDialogs::ask_yes_no(const std::string& text) {
-    return take(Kind::question, text).answer;
+bool ScriptedDialogs::ask_yes_no(const std::string& text, Answer default_answer) {
+    const Step step = take(Kind::question, text);
+    if (step.default_answer) {
+        EXPECT_STREQ(answer_name(*step.default_answer), answer_name(default_answer))
+            << "default answer of \"" << text << "\"";
+    }
+    return step.answer;
 }
 
 void ScriptedDialogs::notify(const std::string& text, Icon icon) {

@@ -48,13 +48,16 @@ class ScriptedDialogs : public Dialogs {
 public:
     ~ScriptedDialogs() override;
 
-    void expect_question(std::string text, bool answer);
+    // With `default_answer`, the question must also be asked with that default; without it,
+    // the default is not checked.
+    void expect_question(std::string text, bool answer,
+                         std::optional<Answer> default_answer = std::nullopt);
     void expect_notice(std::string text, Icon icon = Icon::none);
     void expect_input(std::string prompt, std::string title, std::string answer);
     // A notice whose text begins with `prefix` (for amounts that depend on random draws).
     void expect_notice_starting(std::string prefix);
 
-    bool ask_yes_no(const std::string& text) override;
+    bool ask_yes_no(const std::string& text, Answer default_answer) override;
     void notify(const std::string& text, Icon icon) override;
     std::string input(const std::string& prompt, const std::string& title) override;
 
@@ -71,6 +74,7 @@ private:
         Icon icon = Icon::none;
         std::string typed;
         bool prefix_only = false;
+        std::optional<Answer> default_answer = std::nullopt;
     };
     Step take(Kind kind, const std::string& text);
 

@@ -33,7 +33,7 @@ std::string read_file(const std::string& path) {
 
 class QuietDialogs : public Dialogs {
 public:
-    bool ask_yes_no(const std::string&) override { return false; }
+    bool ask_yes_no(const std::string&, Answer) override { return false; }
     void notify(const std::string&, Icon) override {}
     std::string input(const std::string&, const std::string&) override { return {}; }
 };
