@@ -246,11 +246,11 @@ TEST_F(OfficeScreen, WriteASongSendADemoGetSignedReleaseASingleAndSeeItSell) {
 TEST_F(OfficeScreen, TheQuitQuestionEndsTheProgramOnlyOnYes) {
     start_new_game();
     auto* exit = find<QPushButton>(app.office(), "exitbtn");
-    dialogs.expect_question("Are you sure you want to quit?", false);
+    dialogs.expect_question("Are you sure you want to quit?", false, Answer::no);
     exit->click();
     EXPECT_FALSE(quit);
     EXPECT_TRUE(app.office()->isVisible());
-    dialogs.expect_question("Are you sure you want to quit?", true);
+    dialogs.expect_question("Are you sure you want to quit?", true, Answer::no);
     exit->click();
     EXPECT_TRUE(quit);
 }

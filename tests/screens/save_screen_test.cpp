@@ -198,11 +198,11 @@ TEST(SaveScreen, TheWindowsCloseControlEndsTheProgramBeforeAGameAndAsksDuringOne
     run.new_game("The Wild Ones", "Sam");
     find<QToolButton>(run.app.office(), "command5")->click();
     ASSERT_TRUE(run.app.save_screen()->isVisible());
-    run.dialogs.expect_question("Are you sure you want to quit?", false);
+    run.dialogs.expect_question("Are you sure you want to quit?", false, Answer::no);
     run.app.stage()->close();
     EXPECT_FALSE(run.quit);
     EXPECT_TRUE(run.app.save_screen()->isVisible());
-    run.dialogs.expect_question("Are you sure you want to quit?", true);
+    run.dialogs.expect_question("Are you sure you want to quit?", true, Answer::no);
     run.app.stage()->close();
     EXPECT_TRUE(run.quit);
 }

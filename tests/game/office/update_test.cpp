@@ -84,11 +84,11 @@ TEST(Messages, ArriveInTheOrderIssuedAddressedToThePlayer) {
 
 TEST(Quit, AsksAndChangesNothing) {
     GameFixture f;
-    f.dialogs.expect_question("Are you sure you want to quit?", false);
+    f.dialogs.expect_question("Are you sure you want to quit?", false, Answer::no);
     const GameState before = f.state;
     EXPECT_FALSE(confirm_quit(f.game));
     EXPECT_EQ(f.state, before);
-    f.dialogs.expect_question("Are you sure you want to quit?", true);
+    f.dialogs.expect_question("Are you sure you want to quit?", true, Answer::no);
     EXPECT_TRUE(confirm_quit(f.game));
 }
 
