@@ -195,7 +195,8 @@ int run(const QDir& folder) {
     // Every picture on one strip, at the size the buttons show them.
     const char* pictures[] = {"next-week",     "record-song",  "send-demo", "play-gig",
                               "save-game",     "music-chart",  "interview", "band-holiday",
-                              "music-lessons", "save-changes", "gigwright", "gigwright-editor"};
+                              "music-lessons", "save-changes", "question",  "critical",
+                              "gigwright",     "gigwright-editor"};
     const qreal scale = qApp->devicePixelRatio();
     const int cell = 56;
     QImage strip(QSize(cell * static_cast<int>(std::size(pictures)), cell) * scale,
