@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "game/screens/stage.h"
 #include "game/screens/widgets.h"
 #include "game/state/chart.h"
 
@@ -79,7 +80,7 @@ ChartScreen::ChartScreen(GameState& state, QWidget* parent) : QWidget(parent), s
     ok->setStyleSheet(kWhite);
     layout->addWidget(ok, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, &ChartScreen::closed);
-    setFocusProxy(ok);
+    Stage::set_first_focus(this, ok);
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         bind_key(this, QKeySequence(key), ok);
     }

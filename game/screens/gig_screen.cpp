@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "game/screens/stage.h"
 #include "game/screens/widgets.h"
 
 namespace gigwright {
@@ -138,7 +139,7 @@ GigScreen::GigScreen(Game& game, GigBooking& booking, QWidget* parent)
     bind_key(this, QKeySequence(Qt::Key_Escape), back_);
     // Enter never empties the set list: CLEAR LIST takes Space or a click.
     clear_->setAutoDefault(false);
-    setFocusProxy(location_->button(0));
+    Stage::set_first_focus(this, location_->button(0));
 }
 
 void GigScreen::render() {

@@ -14,6 +14,7 @@
 #include "game/roster/members.h"
 #include "game/turn/turn.h"
 #include "game/screens/style.h"
+#include "game/screens/stage.h"
 #include "game/screens/widgets.h"
 
 namespace gigwright {
@@ -188,7 +189,7 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     bind_key(this, QKeySequence(Qt::CTRL | Qt::Key_Q), exit_);
     // The week's main command takes the first key press, not the quit button in the corner; Enter
     // never quits, sacks or sends an applicant away: those take Space or a click.
-    setFocusProxy(next_week_);
+    Stage::set_first_focus(this, next_week_);
     for (QPushButton* destructive : {exit_, sack_, dismiss_}) {
         destructive->setAutoDefault(false);
     }

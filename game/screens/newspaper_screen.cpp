@@ -3,6 +3,7 @@
 
 #include <QGridLayout>
 
+#include "game/screens/stage.h"
 #include "game/screens/widgets.h"
 
 namespace gigwright {
@@ -57,7 +58,7 @@ NewspaperScreen::NewspaperScreen(const Newspaper& paper, QWidget* parent)
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         bind_key(this, QKeySequence(key), ok_);
     }
-    setFocusProxy(ok_);
+    Stage::set_first_focus(this, ok_);
 }
 
 void NewspaperScreen::render() {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "game/saves/save_file.h"
+#include "game/screens/stage.h"
 #include "game/screens/widgets.h"
 
 namespace gigwright {
@@ -60,7 +61,7 @@ SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
     connect(back, &QPushButton::clicked, this, &SaveScreen::backRequested);
     bind_key(this, QKeySequence(Qt::Key_Escape), back);
 
-    setFocusProxy(slots_->button(0));
+    Stage::set_first_focus(this, slots_->button(0));
     open(mode);
 }
 

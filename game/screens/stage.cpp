@@ -2,9 +2,14 @@
 #include "game/screens/stage.h"
 
 #include <QCloseEvent>
+#include <QVariant>
 #include <QVBoxLayout>
 
 namespace gigwright {
+
+namespace {
+constexpr const char* kFirstFocus = "firstFocus";
+}  // namespace
 
 Stage::Stage(QWidget* parent) : QWidget(parent), pages_(new QStackedWidget(this)) {
     setObjectName(QStringLiteral("stage"));
@@ -31,10 +36,17 @@ void Stage::show_page(QWidget* page) {
     pages_->setCurrentWidget(page);
     setWindowTitle(page->windowTitle());
     setAccessibleName(page->windowTitle());
-    QWidget* focus = page->focusProxy() ? page->focusProxy() : page->nextInFocusChain();
+    auto* focus = qobject_cast<QWidget*>(page->property(kFirstFocus).value<QObject*>());
+    if (!focus || !focus->isEnabled()) {
+        focus = page->nextInFocusChain();
+    }
     if (focus && page->isAncestorOf(focus)) {
         focus->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void Stage::set_first_focus(QWidget* page, QWidget* control) {
+    page->setProperty(kFirstFocus, QVariant::fromValue(static_cast<QObject*>(control)));
 }
 
 void Stage::closeEvent(QCloseEvent* event) {

@@ -16,8 +16,11 @@ public:
     // Takes a page off the stage; the caller deletes it.
     void remove(QWidget* page);
     // Brings `page` to the front: its caption becomes the window's, and the keyboard goes to the
-    // page's first control (or the one it asks for with setFocusProxy).
+    // control the page named with set_first_focus, or else to its first control.
     void show_page(QWidget* page);
+    // The control that takes the keyboard when `page` comes to the front: its forward action.
+    // (A focus proxy would do it too, but it also bends the Tab chain around the page.)
+    static void set_first_focus(QWidget* page, QWidget* control);
     QWidget* current() const { return pages_->currentWidget(); }
 
 signals:

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "game/screens/style.h"
+#include "game/screens/stage.h"
 #include "game/screens/widgets.h"
 
 namespace gigwright {
@@ -47,7 +48,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
 
     // Enter never ends the program: EXIT takes Space or a click.
     exit->setAutoDefault(false);
-    setFocusProxy(new_game);
+    Stage::set_first_focus(this, new_game);
 }
 
 }  // namespace gigwright

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <filesystem>
@@ -172,6 +173,28 @@ TEST_F(Stage, EveryPageOpensInTheOneWindowAndReturnsWhereItCameFrom) {
     find<QPushButton>(app.newspaper(), "Label2")->click();  // OK
     expect_alone_with(office, "Gigwright");
     EXPECT_FALSE(quit);
+}
+
+// Tab goes round the whole office page, as it is laid out, and back to Next Week; never into the
+// pages behind it.
+TEST_F(Stage, TabGoesRoundTheWholeOfficeAndBackToNextWeek) {
+    find<QPushButton>(app.title(), "New")->click();
+    app.stage()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.stage()));
+    QStringList walked;
+    for (int press = 0; press < 40; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(app.office()->isAncestorOf(focus)) << focus->objectName().toStdString();
+        walked << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        if (QApplication::focusWidget()->objectName() == QStringLiteral("command6")) {
+            break;
+        }
+    }
+    EXPECT_EQ(walked, (QStringList{"command6", "command1", "command3", "command4", "command5",
+                                   "holiday", "label13", "exitbtn", "hire", "dismiss", "members",
+                                   "songlist", "promote0"}));
 }
 
 }  // namespace
