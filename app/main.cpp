@@ -11,7 +11,6 @@ int main(int argc, char** argv) {
     gigwright::require_display(argc, argv, "gigwright", "Gigwright");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gigwright"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Gigwright"));
     QApplication::setDesktopFileName(QStringLiteral("gigwright"));
     QApplication::setQuitOnLastWindowClosed(false);
     gigwright::apply_style(app, "gigwright");

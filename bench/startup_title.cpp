@@ -13,7 +13,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gigwright"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Gigwright"));
     QApplication::setDesktopFileName(QStringLiteral("gigwright"));
     QApplication::setQuitOnLastWindowClosed(false);
 #ifdef GIGWRIGHT_HAS_STYLE
