@@ -22,30 +22,38 @@
 namespace gigwright {
 namespace {
 
-// Notes when `page` has been painted.
+// Counts the paints of every widget while it is installed on the application.
 class PaintWatch : public QObject {
 public:
-    bool painted = false;
+    int paints = 0;
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            painted = true;
+            ++paints;
         }
         return false;
     }
 };
 
-// Microseconds from `act` until `page` has been painted and the events it caused are handled.
+// Microseconds from `act` until `page` has been painted and every paint that followed from it
+// (the rest of the window, a box that opened) is done: until a pass of the event loop paints
+// nothing more.
 double time_to_paint(QWidget* page, const std::function<void()>& act) {
-    PaintWatch watch;
-    page->installEventFilter(&watch);
+    PaintWatch page_watch;
+    PaintWatch all;
+    page->installEventFilter(&page_watch);
+    QCoreApplication::instance()->installEventFilter(&all);
     const long long start = bench::monotonic_ns();
     act();
-    while (!watch.painted) {
+    while (page_watch.paints == 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    for (int before = -1; before != all.paints;) {
+        before = all.paints;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
     const long long end = bench::monotonic_ns();
-    page->removeEventFilter(&watch);
+    QCoreApplication::instance()->removeEventFilter(&all);
+    page->removeEventFilter(&page_watch);
     return static_cast<double>(end - start) / 1000.0;
 }
 
