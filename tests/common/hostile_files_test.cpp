@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
@@ -31,11 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempDir;
-
-std::string read_all(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void write_all(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -70,7 +64,7 @@ std::map<std::string, std::string> snapshot(const std::string& folder) {
             const auto size = fs::file_size(entry.path());
             seen += " " + std::to_string(size) + " bytes";
             if (size <= 1 << 20 && (status.permissions() & fs::perms::owner_read) != fs::perms::none) {
-                seen += ": " + read_all(entry.path().string());
+                seen += ": " + testing::read_file(entry.path().string());
             }
         }
         entries[entry.path().filename().string()] = seen;
@@ -429,7 +423,7 @@ TEST(HostileFiles, ALinkPlantedAtAnyNameTheWriterUsesNeverRedirectsAWrite) {
         EXPECT_EQ(snapshot(outside.path()), outside_before);
         if (said.empty()) {
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.file("gwsave1.gws"))));
-            EXPECT_EQ(read_all(dir.file("gwsave1.gws")), image);
+            EXPECT_EQ(testing::read_file(dir.file("gwsave1.gws")), image);
         }
     }
 }
@@ -472,7 +466,7 @@ TEST(HostileFiles, TwoWritersRacingOnOneSlotNeverLeaveAShortOrEmptySlot) {
     EXPECT_EQ(torn, 0) << "of " << reads << " reads";
     EXPECT_TRUE(failures[0].empty() && failures[1].empty()) << failures[0].size() + failures[1].size();
     EXPECT_GT(reads, kRounds);
-    const std::string last = read_all(slot);
+    const std::string last = testing::read_file(slot);
     EXPECT_TRUE(last == first || last == second);
 }
 
@@ -493,7 +487,7 @@ TEST(HostileFiles, AWriterThatCannotGetTheLockInTimeIsToldTheFileIsBusy) {
               slot +
                   " is busy: another copy of the program is saving in the same folder. Nothing "
                   "was written; try again in a moment.");
-    EXPECT_EQ(read_all(slot), "old");
+    EXPECT_EQ(testing::read_file(slot), "old");
 
     options.lock_wait = std::chrono::seconds(10);
     std::thread finishes([other] {
@@ -502,7 +496,7 @@ TEST(HostileFiles, AWriterThatCannotGetTheLockInTimeIsToldTheFileIsBusy) {
     });
     EXPECT_EQ(write_file_atomically(slot, "new", options), "");
     finishes.join();
-    EXPECT_EQ(read_all(slot), "new");
+    EXPECT_EQ(testing::read_file(slot), "new");
 }
 
 }  // namespace

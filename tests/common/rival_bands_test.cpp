@@ -23,11 +23,6 @@ std::vector<RivalBand> numbered_bands(int count) {
     return bands;
 }
 
-std::string read_all(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 TEST(RivalBandsFile, FiftyBandsFillEntries20To69AndThePool) {
     testing::TempDir dir;
     const std::string path = dir.file("bands.dat");
@@ -57,7 +52,7 @@ TEST(RivalBandsFile, TheSecondBandsNameStartsAtByte640) {
     testing::TempDir dir;
     const std::string path = dir.file("bands.dat");
     ASSERT_EQ(write_rival_bands(path, numbered_bands(2)), "");
-    const std::string bytes = read_all(path);
+    const std::string bytes = testing::read_file(path);
     ASSERT_EQ(bytes.size(), 10u * 128u);
     EXPECT_EQ(bytes.substr(640, 8), std::string("\x06\x00" "Band 2", 8));
     EXPECT_EQ(bytes.substr(128, 2), std::string("\xE9\x03", 2));  // 1001, little-endian
@@ -116,7 +111,7 @@ TEST(RivalBandsFile, ADamagedTextLengthIsIgnoredNotReadPastItsRecord) {
     testing::TempDir dir;
     const std::string path = dir.file("bands.dat");
     ASSERT_EQ(write_rival_bands(path, numbered_bands(2)), "");
-    std::string bytes = read_all(path);
+    std::string bytes = testing::read_file(path);
     bytes[640] = '\x7F';  // a length of 127 cannot fit in a record
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
     GameState state;
@@ -173,7 +168,7 @@ TEST(RecordFile, AnAtomicWriteReplacesTheFileWholeOrNotAtAll) {
     };
     ASSERT_EQ(write_file_atomically(path, "old"), "");
     ASSERT_EQ(write_file_atomically(path, "new"), "");
-    EXPECT_EQ(read_all(path), "new");
+    EXPECT_EQ(testing::read_file(path), "new");
     EXPECT_EQ(names(), (std::set<std::string>{"slot.gws", kLockFileName}));
 
     // What a writer killed inside a write left is cleared by the next write; another file's

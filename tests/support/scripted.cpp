@@ -2,6 +2,8 @@
 #include "tests/support/scripted.h"
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 
 #include <unistd.h>
@@ -126,6 +128,11 @@ void ScriptedDialogs::expect_done() {
         ADD_FAILURE() << "expected box never shown: \"" << step.text << "\"";
     }
     script_.clear();
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TempDir::TempDir() {

@@ -96,6 +96,9 @@ struct ApplicantDraws {
 };
 void add_applicant(ScriptedRandom& random, const ApplicantDraws& draws = {});
 
+// The whole of a file's bytes; empty when it cannot be read.
+std::string read_file(const std::string& path);
+
 // A temporary folder, removed with its files at the end of the test.
 class TempDir {
 public:

@@ -14,12 +14,9 @@
 namespace gigwright {
 namespace {
 
-using testing::GameFixture;
+using testing::read_file;
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using testing::GameFixture;
 
 // 126 characters, each byte value from `first` on, as the game holds them (UTF-8).
 std::string run_of_characters(int first) {

@@ -22,14 +22,11 @@
 namespace gigwright {
 namespace {
 
+using testing::read_file;
+
 using testing::TempDir;
 
 constexpr int kKills = 200;
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class QuietDialogs : public Dialogs {
 public:
