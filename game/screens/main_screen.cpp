@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "game/music/demo.h"
@@ -187,13 +189,31 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     }
     commands_layout->addStretch(1);
     bind_key(this, QKeySequence(Qt::CTRL | Qt::Key_Q), exit_);
+    root->addWidget(commands);
+
+    // The status strip: the figures that drive the game, each with what it means.
+    auto* strip = new QFrame(this);
+    strip->setObjectName(QStringLiteral("statusStrip"));
+    strip->setAccessibleName(QStringLiteral("Status"));
+    auto* strip_layout = new QHBoxLayout(strip);
+    strip_layout->setContentsMargins(8, 2, 8, 2);
+    strip_layout->setSpacing(18);
+    const StatusStrip start = status_strip(game_.state);
+    for (std::size_t f = 0; f < status_.size(); ++f) {
+        const StatusFigure& figure = start.figures[f];
+        status_[f] = make_label(strip, figure.name, QString());
+        status_[f]->setProperty("role", "status");
+        status_[f]->setToolTip(literal_tooltip(QString::fromUtf8(figure.meaning)));
+        strip_layout->addWidget(status_[f]);
+    }
+    strip_layout->addStretch(1);
     // The week's main command takes the first key press, not the quit button in the corner; Enter
     // never quits, sacks or sends an applicant away: those take Space or a click.
     Stage::set_first_focus(this, next_week_);
     for (QPushButton* destructive : {exit_, sack_, dismiss_}) {
         destructive->setAutoDefault(false);
     }
-    root->addWidget(commands);
+    root->addWidget(strip);
 
     connect(hire_, &QPushButton::clicked, this, [this] { run(hire); });
     connect(dismiss_, &QPushButton::clicked, this, [this] { run(dismiss); });
@@ -279,6 +299,31 @@ void MainScreen::render() {
     const int level = game_.state.promotion_level;
     for (int k = 0; k < 4; ++k) {
         promote_->button(k)->setChecked(level == k + 1);
+    }
+
+    // Released songs carry a mark, and say so to a screen reader.
+    for (int row = 0; row < songlist_->count(); ++row) {
+        QListWidgetItem* item = songlist_->item(row);
+        const bool single = row + 1 <= kSongs && game_.state.song[row + 1].song_is_single == kTrue;
+        item->setIcon(single ? QIcon(picture_path("single")) : QIcon());
+        item->setData(Qt::AccessibleTextRole, single ? item->text() + QStringLiteral(", single")
+                                                     : item->text());
+        item->setToolTip(single ? QStringLiteral("Released as a single") : QString());
+    }
+
+    const StatusStrip strip = status_strip(game_.state);
+    for (std::size_t f = 0; f < status_.size(); ++f) {
+        const StatusFigure& figure = strip.figures[f];
+        const QString text = qs(figure.text);
+        status_[f]->setText(text);
+        status_[f]->setAccessibleName(QString::fromUtf8(figure.caption) + QStringLiteral(": ") +
+                                      text);
+    }
+    QLabel* cash = status_[1];
+    if (cash->property("warning").toBool() != strip.cash_negative) {
+        cash->setProperty("warning", strip.cash_negative);
+        cash->style()->unpolish(cash);
+        cash->style()->polish(cash);
     }
 
     interview_->setEnabled(o.interview_enabled);

@@ -1,6 +1,9 @@
 // main_screen.h: the office (`main`): shows the office model and forwards each click to its rule.
 #pragma once
 
+#include <array>
+#include <tuple>
+
 #include <QButtonGroup>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +13,7 @@
 #include <QWidget>
 
 #include "game/game.h"
+#include "game/office/status.h"
 
 namespace gigwright {
 
@@ -59,6 +63,7 @@ private:
     QToolButton* holiday_;
     QToolButton* lessons_;
     QPushButton* exit_;
+    std::array<QLabel*, std::tuple_size_v<decltype(StatusStrip::figures)>> status_{};
 };
 
 }  // namespace gigwright
