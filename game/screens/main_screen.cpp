@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPixmap>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -142,6 +143,11 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     auto* tracks_layout = new QVBoxLayout(tracks);
     tracks_layout->addWidget(panel_title(tracks, "Label15", QStringLiteral("TRACK LIST")));
     songlist_ = make_list(tracks, "songlist", QStringLiteral("TRACK LIST"));
+    songlist_->setIconSize(QSize(16, 16));
+    single_mark_ = QIcon(picture_path("single"));
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    no_mark_ = QIcon(blank);
     tracks_layout->addWidget(songlist_);
     right->addWidget(tracks, 1);
 
@@ -301,11 +307,12 @@ void MainScreen::render() {
         promote_->button(k)->setChecked(level == k + 1);
     }
 
-    // Released songs carry a mark, and say so to a screen reader.
+    // Released songs carry a mark, and say so to a screen reader; the others keep its room, so
+    // the titles stay in one column.
     for (int row = 0; row < songlist_->count(); ++row) {
         QListWidgetItem* item = songlist_->item(row);
         const bool single = row + 1 <= kSongs && game_.state.song[row + 1].song_is_single == kTrue;
-        item->setIcon(single ? QIcon(picture_path("single")) : QIcon());
+        item->setIcon(single ? single_mark_ : no_mark_);
         item->setData(Qt::AccessibleTextRole, single ? item->text() + QStringLiteral(", single")
                                                      : item->text());
         item->setToolTip(single ? QStringLiteral("Released as a single") : QString());

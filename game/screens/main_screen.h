@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include <QButtonGroup>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -63,6 +64,8 @@ private:
     QToolButton* holiday_;
     QToolButton* lessons_;
     QPushButton* exit_;
+    QIcon single_mark_;
+    QIcon no_mark_;
     std::array<QLabel*, std::tuple_size_v<decltype(StatusStrip::figures)>> status_{};
 };
 

@@ -51,8 +51,9 @@ TEST(StatusStripScreen, ShowsTheStateWithNamesMeaningsAndTheWarningColour) {
 
     auto* songs = find<QListWidget>(office, "songlist");
     ASSERT_EQ(songs->count(), 2);
-    EXPECT_TRUE(songs->item(0)->icon().isNull());
+    EXPECT_NE(songs->item(0)->icon().cacheKey(), songs->item(1)->icon().cacheKey());
     EXPECT_FALSE(songs->item(1)->icon().isNull());
+    EXPECT_EQ(songs->item(0)->data(Qt::AccessibleTextRole).toString(), "First");
     EXPECT_EQ(songs->item(1)->data(Qt::AccessibleTextRole).toString(), "Second, single");
     EXPECT_EQ(songs->item(1)->text(), "Second");  // the title itself stays as the rules give it
 }
