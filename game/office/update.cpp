@@ -99,6 +99,8 @@ bool calendar_allows(Game& game, int days, const std::string& what_is_left) {
 }
 
 // Quitting loses the unsaved weeks: a stray Enter must not do it.
+void set_weekly_accounts(Game& game, bool on) { game.state.show_expenses = on ? kTrue : kFalse; }
+
 bool confirm_quit(Game& game) {
     return game.dialogs.ask_yes_no("Are you sure you want to quit?", Answer::no);
 }

@@ -34,6 +34,10 @@ void updatesonglist(Game& game);
 // The "X": true when the player confirms leaving the game. Enter, like Escape, answers No.
 bool confirm_quit(Game& game);
 
+// The player's Weekly accounts option: with it on, every week ends with Accounting's report of the
+// week's wages and expenses. It belongs to the player, not to a game: no save holds it.
+void set_weekly_accounts(Game& game, bool on);
+
 // Whether the date can move on by `days` within the calendar. When it cannot, says so in a plain
 // box with the critical icon ("The calendar ends on 31/12/9999, Boss. " then `what_is_left`) and
 // changes nothing else: a command asks this before any of its steps, so that the game never

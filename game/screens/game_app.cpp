@@ -3,12 +3,18 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QSettings>
 #include <QTimer>
 
 #include "game/office/update.h"
 #include "game/state/startup.h"
 
 namespace gigwright {
+
+QSettings& GameApp::settings() {
+    static QSettings store(QStringLiteral("gigwright"), QStringLiteral("gigwright"));
+    return store;
+}
 
 GameApp::GameApp(Random& random, Dialogs& dialogs, QObject* parent)
     : QObject(parent),
@@ -53,6 +59,8 @@ void GameApp::build_screens() {
     connect(newspaper_, &NewspaperScreen::closed, this, &GameApp::on_newspaper_closed);
     connect(main_, &MainScreen::saveRequested, this, [this] { open_save(SaveScreen::Mode::save); });
     connect(main_, &MainScreen::chartRequested, this, &GameApp::open_chart);
+    connect(main_, &MainScreen::weeklyAccountsChanged, this,
+            [](bool on) { settings().setValue(QStringLiteral("weeklyAccounts"), on); });
     connect(chart_, &ChartScreen::closed, this, &GameApp::show_office);
     connect(save_, &SaveScreen::backRequested, this, &GameApp::close_save);
     // The office is in front before "Game Saved" or "Game Loaded" is shown.
@@ -117,6 +125,8 @@ void GameApp::start(const std::string& bands_path) {
     stage_->show_page(title_);
     stage_->show();
     const std::string notice = start_up(game, bands_path);
+    // The player's own options, kept between runs in the toolkit's settings store.
+    set_weekly_accounts(game, settings().value(QStringLiteral("weeklyAccounts"), false).toBool());
     if (main_) {
         main_->render();
     }

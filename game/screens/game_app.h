@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSettings>
 
 #include "game/game.h"
 #include "game/music/gig.h"
@@ -41,6 +42,9 @@ public:
     NewspaperScreen* newspaper();
     SaveScreen* save_screen();
     ChartScreen* chart();
+
+    // The player's options kept between runs (~/.config/gigwright/gigwright.conf).
+    static QSettings& settings();
 
     // How the program ends; tests replace it to watch for the end.
     void set_quit(std::function<void()> quit) { quit_ = std::move(quit); }

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QSignalBlocker>
 #include <QPixmap>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -213,6 +214,16 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
         strip_layout->addWidget(status_[f]);
     }
     strip_layout->addStretch(1);
+    weekly_accounts_ = new QCheckBox(QStringLiteral("Weekly accounts"), strip);
+    weekly_accounts_->setObjectName(QStringLiteral("weeklyAccounts"));
+    weekly_accounts_->setAccessibleName(QStringLiteral("Weekly accounts"));
+    weekly_accounts_->setToolTip(
+        literal_tooltip(QStringLiteral("Accounting reports the week's wages and expenses every week.")));
+    strip_layout->addWidget(weekly_accounts_);
+    connect(weekly_accounts_, &QCheckBox::toggled, this, [this](bool on) {
+        set_weekly_accounts(game_, on);
+        emit weeklyAccountsChanged(on);
+    });
     // The week's main command takes the first key press, not the quit button in the corner; Enter
     // never quits, sacks or sends an applicant away: those take Space or a click.
     Stage::set_first_focus(this, next_week_);
@@ -326,6 +337,8 @@ void MainScreen::render() {
         status_[f]->setAccessibleName(QString::fromUtf8(figure.caption) + QStringLiteral(": ") +
                                       text);
     }
+    const QSignalBlocker quiet(weekly_accounts_);
+    weekly_accounts_->setChecked(game_.state.show_expenses == kTrue);
     QLabel* cash = status_[1];
     if (cash->property("warning").toBool() != strip.cash_negative) {
         cash->setProperty("warning", strip.cash_negative);

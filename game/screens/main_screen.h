@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -31,6 +32,8 @@ signals:
     void saveRequested();
     void chartRequested();
     void gigRequested();
+    // The player turned the Weekly accounts option on or off.
+    void weeklyAccountsChanged(bool on);
 
 private:
     void run(void (*operation)(Game&));
@@ -64,6 +67,7 @@ private:
     QToolButton* holiday_;
     QToolButton* lessons_;
     QPushButton* exit_;
+    QCheckBox* weekly_accounts_;
     QIcon single_mark_;
     QIcon no_mark_;
     std::array<QLabel*, std::tuple_size_v<decltype(StatusStrip::figures)>> status_{};

@@ -132,7 +132,7 @@ struct Look : ::testing::Test {
 TEST_F(Look, EveryControlOfEveryGameScreenHasAnAccessibleName) {
     EXPECT_GE(expect_named_controls(app.title()), 3);
     start_with_band();
-    EXPECT_EQ(expect_named_controls(app.office()), 19);
+    EXPECT_EQ(expect_named_controls(app.office()), 20);
 
     message(app.game, "A word from the staff.", "Dave");
     EXPECT_EQ(expect_named_controls(app.message_window()), 1);
@@ -317,7 +317,7 @@ TEST_F(Look, EnterClicksTheFocusedPictureButton) {
 }
 
 // Tab walks the office as it is laid out: the heading, the applicants, the band, the tracks,
-// the promotion, then the week's commands from left to right.
+// the promotion, then the week's commands from left to right, then the status strip's option.
 TEST_F(Look, TheOfficeTabOrderFollowsTheLayout) {
     start_with_band();
     QWidget* office = app.office();
@@ -332,7 +332,8 @@ TEST_F(Look, TheOfficeTabOrderFollowsTheLayout) {
     const QStringList expected = {"exitbtn",  "hire",      "dismiss",  "members",  "Command2",
                                   "songlist", "promote0",  "promote1", "promote2", "promote3",
                                   "command6", "command1",  "command3", "command4", "command5",
-                                  "secret",   "interview", "holiday",  "label13"};
+                                  "secret",   "interview", "holiday",  "label13",
+                                  "weeklyAccounts"};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(office->focusWidget(), find<QWidget>(office, "command6"));  // the first key press
 }
