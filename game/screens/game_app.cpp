@@ -64,8 +64,14 @@ void GameApp::build_screens() {
     connect(chart_, &ChartScreen::closed, this, &GameApp::show_office);
     connect(save_, &SaveScreen::backRequested, this, &GameApp::close_save);
     // The office is in front before "Game Saved" or "Game Loaded" is shown.
-    connect(save_, &SaveScreen::saved, this, &GameApp::show_office);
-    connect(save_, &SaveScreen::loaded, this, &GameApp::show_office);
+    connect(save_, &SaveScreen::saved, this, [this] {
+        show_office();
+        main_->set_feedback(QStringLiteral("Saved to slot %1.").arg(save_->slot() + 1));
+    });
+    connect(save_, &SaveScreen::loaded, this, [this] {
+        show_office();
+        main_->set_feedback(QStringLiteral("Loaded the game in slot %1.").arg(save_->slot() + 1));
+    });
     main_->render();
 }
 
@@ -205,6 +211,7 @@ void GameApp::on_all_read() {
 }
 
 void GameApp::on_gig_requested() {
+    main_->set_feedback(QString());
     if (open_gig_screen(game, gig_booking)) {
         gig_->render();
         stage_->show_page(gig_);

@@ -12,6 +12,7 @@
 
 #include "game/music/demo.h"
 #include "game/music/songs.h"
+#include "game/office/feedback.h"
 #include "game/office/update.h"
 #include "game/roster/activities.h"
 #include "game/roster/applicants.h"
@@ -230,6 +231,10 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     for (QPushButton* destructive : {exit_, sack_, dismiss_}) {
         destructive->setAutoDefault(false);
     }
+    // What the last command did, until the next one.
+    feedback_ = make_label(this, "txtfeedback", QString());
+    feedback_->setProperty("role", "feedback");
+    root->addWidget(feedback_);
     root->addWidget(strip);
 
     connect(hire_, &QPushButton::clicked, this, [this] { run(hire); });
@@ -240,10 +245,8 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     });
     connect(members_, &QListWidget::itemDoubleClicked, this, [this] { run(member_report); });
     connect(sack_, &QPushButton::clicked, this, [this] { run(sack); });
-    connect(promote_, &QButtonGroup::idClicked, this, [this](int index) {
-        choose_promotion(game_, index);
-        render();
-    });
+    connect(promote_, &QButtonGroup::idClicked, this,
+            [this](int index) { act([this, index] { choose_promotion(game_, index); }); });
     connect(next_week_, &QToolButton::clicked, this, [this] { run(next_week); });
     connect(interview_, &QToolButton::clicked, this, [this] { run(interview); });
     connect(holiday_, &QToolButton::clicked, this, [this] { run(holiday); });
@@ -255,8 +258,8 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
         render();
     });
     connect(songlist_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        song_double_click(game_, songlist_->row(item));
-        render();
+        const int row = songlist_->row(item);
+        act([this, row] { song_double_click(game_, row); });
     });
     connect(play_gig_, &QToolButton::clicked, this, &MainScreen::gigRequested);
     connect(save_game_, &QToolButton::clicked, this, &MainScreen::saveRequested);
@@ -269,8 +272,20 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
 }
 
 void MainScreen::run(void (*operation)(Game&)) {
-    operation(game_);
+    act([this, operation] { operation(game_); });
+}
+
+void MainScreen::act(const std::function<void()>& command) {
+    const GameState before = game_.state;
+    const Office office_before = game_.office;
+    command();
+    set_feedback(qs(describe_change(before, office_before, game_.state, game_.office)));
     render();
+}
+
+void MainScreen::set_feedback(const QString& text) {
+    feedback_->setText(text);
+    feedback_->setAccessibleName(text.isEmpty() ? QStringLiteral("No news") : text);
 }
 
 void MainScreen::sync_list(QListWidget* list, const std::vector<std::string>& rows) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <tuple>
 
 #include <QButtonGroup>
@@ -27,6 +28,9 @@ public:
     // Shows the office model and the state as they stand.
     void render();
 
+    // The line of feedback under the commands: what the last command did.
+    void set_feedback(const QString& text);
+
 signals:
     void quitRequested();
     void saveRequested();
@@ -37,6 +41,8 @@ signals:
 
 private:
     void run(void (*operation)(Game&));
+    // Runs a command, says on the feedback line what it changed, and shows the result.
+    void act(const std::function<void()>& command);
     static void sync_list(QListWidget* list, const std::vector<std::string>& rows);
 
     Game& game_;
@@ -68,6 +74,7 @@ private:
     QToolButton* lessons_;
     QPushButton* exit_;
     QCheckBox* weekly_accounts_;
+    QLabel* feedback_;
     QIcon single_mark_;
     QIcon no_mark_;
     std::array<QLabel*, std::tuple_size_v<decltype(StatusStrip::figures)>> status_{};

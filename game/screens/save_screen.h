@@ -19,6 +19,8 @@ public:
 
     // Opening the page in a mode: the slots captioned as the title found them, none picked.
     void open(Mode mode);
+    // The slot picked, 0..3, or -1.
+    int slot() const { return slots_->checkedId(); }
 
 signals:
     // The slot has been written: show the office, close this screen.

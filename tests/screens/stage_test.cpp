@@ -2,6 +2,7 @@
 // alone on screen at each step, with the staff messages as a box modal to it.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -134,6 +135,7 @@ TEST_F(Stage, EveryPageOpensInTheOneWindowAndReturnsWhereItCameFrom) {
     find<QToolButton>(office, "command6")->click();  // Next Week
     read_messages();
     expect_alone_with(office, "Gigwright");
+    EXPECT_TRUE(find<QLabel>(office, "txtfeedback")->text().startsWith("A week went by."));
 
     find<QToolButton>(office, "secret")->click();  // Music Chart
     expect_alone_with(app.chart(), "Gigwright - Music Chart");
