@@ -204,8 +204,9 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     strip->setObjectName(QStringLiteral("statusStrip"));
     strip->setAccessibleName(QStringLiteral("Status"));
     auto* strip_layout = new QHBoxLayout(strip);
-    strip_layout->setContentsMargins(8, 2, 8, 2);
-    strip_layout->setSpacing(18);
+    // Close together: the strip must not make the office wider than its panels need.
+    strip_layout->setContentsMargins(4, 2, 4, 2);
+    strip_layout->setSpacing(10);
     const StatusStrip start = status_strip(game_.state);
     for (std::size_t f = 0; f < status_.size(); ++f) {
         const StatusFigure& figure = start.figures[f];
