@@ -356,6 +356,29 @@ bool load_command(Game& game, int slot, const std::function<void()>& done,
     return true;
 }
 
+std::string slot_detail(int slot, const std::string& directory) {
+    const std::string name = "Slot " + std::to_string(slot + 1) + ": ";
+    if (!valid_slot(slot)) {
+        return name + "there is no such slot.";
+    }
+    const std::string path = slot_path(slot, directory);
+    FileRead file = read_record_file(path, kSaveRecords, "a save");
+    if (file.state == FileState::missing) {
+        return name + "empty";
+    }
+    if (!file.read()) {
+        return name + "cannot be loaded. " + file.reason;
+    }
+    // Checked as a load checks it, into a state of its own: the running game is not touched.
+    GameState held;
+    std::string problem;
+    if (!decode_save(std::move(file.records), held, &problem)) {
+        return name + "cannot be loaded. " + path + " " + problem;
+    }
+    return name + held.band_name + ", " + short_date_text(held.current_date) + ", " +
+           cash_text(held.cash);
+}
+
 std::string slot_caption(const GameState& state, int slot) {
     if (!valid_slot(slot) || state.slot_band_name[static_cast<std::size_t>(slot)].empty()) {
         return "GAME SLOT 1";

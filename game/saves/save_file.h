@@ -54,6 +54,10 @@ bool save_command(Game& game, int slot, const std::function<void()>& done,
 bool load_command(Game& game, int slot, const std::function<void()>& done,
                   const std::string& directory = ".");
 
+// What slot 0..3 in `directory` holds now, read without loading it: "Slot 2: The Wild Ones,
+// 09/02/2002, £ 4870", "Slot 2: empty", or "Slot 2: cannot be loaded. " and the reason.
+std::string slot_detail(int slot, const std::string& directory = ".");
+
 // The caption of the save screen's option for slot 0..3: the band name the title found in the
 // slot at start-up, or "GAME SLOT 1".
 std::string slot_caption(const GameState& state, int slot);

@@ -33,10 +33,18 @@ SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
     layout->addWidget(slot_panel);
     slots_ = new QButtonGroup(this);
     for (int i = 0; i < kSaveSlots; ++i) {
+        auto* row = new QHBoxLayout;
         auto* option = new QRadioButton(slot_panel);
         option->setObjectName(QStringLiteral("saveslot%1").arg(i));
         slots_->addButton(option, i);
-        slot_layout->addWidget(option);
+        row->addWidget(option);
+        // What the slot's file holds now, beside the caption the title found.
+        details_[static_cast<std::size_t>(i)] =
+            make_label(slot_panel, QStringLiteral("slotdetail%1").arg(i).toLatin1().constData(),
+                       QString());
+        details_[static_cast<std::size_t>(i)]->setProperty("role", "slotDetail");
+        row->addWidget(details_[static_cast<std::size_t>(i)], 1);
+        slot_layout->addLayout(row);
     }
 
     auto* buttons = new QHBoxLayout;
@@ -71,7 +79,10 @@ void SaveScreen::open(Mode mode) {
         const QString caption = QString::fromStdString(slot_caption(game_.state, i));
         QAbstractButton* option = slots_->button(i);
         option->setText(literal_caption(caption));
+        const QString detail = QString::fromStdString(slot_detail(i));
+        details_[static_cast<std::size_t>(i)]->setText(detail);
         option->setAccessibleName(caption);
+        option->setAccessibleDescription(detail);
     }
     slots_->setExclusive(false);
     for (QAbstractButton* option : slots_->buttons()) {

@@ -1,7 +1,10 @@
 // save_screen.h: the save screen (`savefrm`): four slots, Save, Load and BACK.
 #pragma once
 
+#include <array>
+
 #include <QButtonGroup>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -35,6 +38,7 @@ private:
     QButtonGroup* slots_;
     QPushButton* save_;
     QPushButton* load_;
+    std::array<QLabel*, kSaveSlots> details_{};
 };
 
 }  // namespace gigwright

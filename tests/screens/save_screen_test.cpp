@@ -166,6 +166,24 @@ TEST(SaveScreen, AGameSavedFromTheOfficeLoadsFromTheTitleOfAFreshProgram) {
     EXPECT_FALSE(run.quit);
 }
 
+TEST(SaveScreen, EachSlotShowsWhatItHoldsBesideItsCaptionRefreshedAfterASave) {
+    InFolder folder;
+    Program run;
+    run.new_game("The Wild Ones", "Sam");
+    find<QToolButton>(run.app.office(), "command5")->click();
+    SaveScreen* screen = run.app.save_screen();
+    EXPECT_EQ(find<QLabel>(screen, "slotdetail1")->text(), "Slot 2: empty");
+    find<QRadioButton>(screen, "saveslot1")->click();
+    run.dialogs.expect_notice("Game Saved");
+    find<QPushButton>(screen, "save")->click();
+
+    find<QToolButton>(run.app.office(), "command5")->click();
+    EXPECT_EQ(find<QRadioButton>(screen, "saveslot1")->text(), "GAME SLOT 1");  // as at start-up
+    EXPECT_EQ(find<QLabel>(screen, "slotdetail1")->text().toStdString(),
+              "Slot 2: The Wild Ones, 01/09/2001, \xC2\xA3 3000");
+    EXPECT_EQ(find<QLabel>(screen, "slotdetail0")->text(), "Slot 1: empty");
+}
+
 TEST(SaveScreen, BackReturnsToTheTitleAsItWas) {
     InFolder folder;
     Program run;

@@ -524,5 +524,35 @@ TEST(SaveSlots, CaptionsShowTheBandNamesFoundAtStartUp) {
     EXPECT_EQ(slot_caption(f.state, 0), "GAME SLOT 1");
 }
 
+// What a slot holds, read without loading it, for each kind of slot file; the running game is left
+// alone.
+TEST(SaveSlots, EachSlotsDetailSaysWhatItsFileHoldsNow) {
+    GameFixture f;
+    f.fill_band();
+    f.state.band_name = "The Wild Ones";
+    f.state.cash = -75;
+    ASSERT_EQ(save_game(f.game, 0, f.dir.path()), "");
+    std::string error;
+    std::string damaged = encode_save(f.state, error);
+    damaged[kRecordSize] = static_cast<char>(200);  // the player's name longer than its record
+    std::ofstream(f.dir.file("gwsave1.gws"), std::ios::binary) << damaged;
+    std::filesystem::create_directory(f.dir.file("gwsave3.gws"));
+    const GameState before = f.state;
+
+    EXPECT_EQ(slot_detail(0, f.dir.path()), "Slot 1: The Wild Ones, 01/09/2001, \xC2\xA3 -75");
+    EXPECT_EQ(slot_detail(1, f.dir.path()),
+              "Slot 2: cannot be loaded. " + f.dir.file("gwsave1.gws") +
+                  " is damaged: record 2 holds a text longer than a record can.");
+    EXPECT_EQ(slot_detail(2, f.dir.path()), "Slot 3: empty");
+    EXPECT_EQ(slot_detail(3, f.dir.path()),
+              "Slot 4: cannot be loaded. " + f.dir.file("gwsave3.gws") + " is a folder, not a file.");
+    EXPECT_TRUE(f.state == before);
+
+    // After a save the detail shows the new game at once.
+    f.state.cash = 5000;
+    ASSERT_EQ(save_game(f.game, 2, f.dir.path()), "");
+    EXPECT_EQ(slot_detail(2, f.dir.path()), "Slot 3: The Wild Ones, 01/09/2001, \xC2\xA3 5000");
+}
+
 }  // namespace
 }  // namespace gigwright
