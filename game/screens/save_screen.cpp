@@ -1,6 +1,7 @@
 // save_screen.cpp: the save slots and their three buttons; the rules do the saving and loading.
 #include "game/screens/save_screen.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -28,23 +29,24 @@ SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
     auto* slot_panel = new QGroupBox(this);
     slot_panel->setObjectName(QStringLiteral("slotPanel"));
     slot_panel->setAccessibleName(QStringLiteral("FILE OPTIONS"));
-    auto* slot_layout = new QVBoxLayout(slot_panel);
-    slot_layout->setSpacing(6);
+    // The captions in one column, what each slot holds in the next.
+    auto* slot_layout = new QGridLayout(slot_panel);
+    slot_layout->setVerticalSpacing(6);
+    slot_layout->setHorizontalSpacing(16);
+    slot_layout->setColumnStretch(1, 1);
     layout->addWidget(slot_panel);
     slots_ = new QButtonGroup(this);
     for (int i = 0; i < kSaveSlots; ++i) {
-        auto* row = new QHBoxLayout;
         auto* option = new QRadioButton(slot_panel);
         option->setObjectName(QStringLiteral("saveslot%1").arg(i));
         slots_->addButton(option, i);
-        row->addWidget(option);
+        slot_layout->addWidget(option, i, 0);
         // What the slot's file holds now, beside the caption the title found.
         details_[static_cast<std::size_t>(i)] =
             make_label(slot_panel, QStringLiteral("slotdetail%1").arg(i).toLatin1().constData(),
                        QString());
         details_[static_cast<std::size_t>(i)]->setProperty("role", "slotDetail");
-        row->addWidget(details_[static_cast<std::size_t>(i)], 1);
-        slot_layout->addLayout(row);
+        slot_layout->addWidget(details_[static_cast<std::size_t>(i)], i, 1);
     }
 
     auto* buttons = new QHBoxLayout;
