@@ -117,6 +117,12 @@ std::string not_a_file(const std::string& path, mode_t mode) {
     return path + " is a device or a socket, not a file.";
 }
 
+FileRead missing(const std::string& path) {
+    FileRead result;
+    result.reason = path + " does not exist.";
+    return result;
+}
+
 FileRead refused(std::string reason) {
     FileRead result;
     result.state = FileState::refused;
@@ -155,9 +161,7 @@ FileRead read_record_file(const std::string& path, std::size_t max_records,
     struct stat seen {};
     if (::lstat(path.c_str(), &seen) != 0) {
         if (errno == ENOENT) {
-            FileRead missing;
-            missing.reason = path + " does not exist.";
-            return missing;
+            return missing(path);
         }
         return refused(cannot_read(path, errno));
     }
@@ -180,9 +184,7 @@ FileRead read_record_file(const std::string& path, std::size_t max_records,
             return refused(not_a_file(path, S_IFLNK));
         }
         if (errno == ENOENT) {
-            FileRead missing;
-            missing.reason = path + " does not exist.";
-            return missing;
+            return missing(path);
         }
         return refused(cannot_read(path, errno));
     }

@@ -8,10 +8,6 @@
 
 namespace gigwright {
 
-namespace {
-constexpr std::int16_t kNoSongInProgress = 10;
-}  // namespace
-
 void record_song(Game& game) {
     GameState& s = game.state;
     if (s.song_count >= kSongs) {

@@ -5,18 +5,6 @@
 
 namespace gigwright {
 
-namespace {
-constexpr int kNoSongInProgress = 10;
-
-int members_of(const GameState& s) {
-    int count = 0;
-    for (int i = 1; i <= kSlots; ++i) {
-        count += s.slot_empty(i) ? 0 : 1;
-    }
-    return count;
-}
-}  // namespace
-
 std::string describe_change(const GameState& before, const Office& office_before,
                             const GameState& after, const Office& office_after) {
     const int days = static_cast<int>(after.current_date - before.current_date);
@@ -35,7 +23,7 @@ std::string describe_change(const GameState& before, const Office& office_before
             return before.member[i].member_name + " has left the band.";
         }
     }
-    if (members_of(before) == members_of(after) &&
+    if (before.member_count() == after.member_count() &&
         office_after.applicants_seen > office_before.applicants_seen) {
         return "Applicant sent away.";
     }

@@ -7,19 +7,13 @@
 namespace gigwright {
 
 namespace {
-// The song counter stands at 10 while no song is being written.
-constexpr int kNoSongInProgress = 10;
-
 std::string weeks(int count) {
     return std::to_string(count) + (count == 1 ? " week" : " weeks");
 }
 }  // namespace
 
 StatusStrip status_strip(const GameState& s) {
-    int members = 0;
-    for (int i = 1; i <= kSlots; ++i) {
-        members += s.slot_empty(i) ? 0 : 1;
-    }
+    const int members = s.member_count();
     int singles = 0;
     for (int i = 1; i <= kSongs && i <= s.song_count; ++i) {
         singles += s.song[i].song_is_single == kTrue ? 1 : 0;

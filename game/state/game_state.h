@@ -25,6 +25,7 @@ constexpr int kFirstRival = 20;    // entries 20..70 come from bands.dat
 constexpr int kPoolSize = 60;      // band pool 0..60, of which 0..50 are filled
 constexpr int kSaveSlots = 4;      // save slots 0..3
 constexpr int kSaveRecords = 759;  // the records of a save file, 97,152 bytes
+constexpr int kNoSongInProgress = 10;  // song_weeks_left while no song is being written
 
 struct BandMember {
     std::string member_name;
@@ -131,7 +132,16 @@ struct GameState {
 
     bool slot_empty(int slot) const { return member[slot].member_name == kNone; }
     bool band_full() const;
+    int member_count() const;
 };
+
+inline int GameState::member_count() const {
+    int count = 0;
+    for (int i = 1; i <= kSlots; ++i) {
+        count += slot_empty(i) ? 0 : 1;
+    }
+    return count;
+}
 
 inline bool GameState::band_full() const {
     for (int i = 1; i <= kSlots; ++i) {

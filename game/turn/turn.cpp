@@ -103,12 +103,12 @@ void moods_and_departures(Game& game) {
 
 void song_writing(Game& game) {
     std::int16_t& weeks = game.state.song_weeks_left;
-    if (weeks < 10) {
+    if (weeks < kNoSongInProgress) {
         add16(weeks, -1);
     }
     if (weeks <= 0) {
         makesong(game);
-        weeks = 10;
+        weeks = kNoSongInProgress;
     }
 }
 

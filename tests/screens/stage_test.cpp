@@ -23,16 +23,6 @@ namespace {
 
 using testing::find;
 
-// A player who names the band and answers No to every question.
-class Player : public Dialogs {
-public:
-    bool ask_yes_no(const std::string&, Answer) override { return false; }
-    void notify(const std::string&, Icon) override {}
-    std::string input(const std::string& prompt, const std::string&) override {
-        return prompt == "Please enter your name:" ? "Sam" : "The Walkers";
-    }
-};
-
 QWidgetList visible_windows() {
     QWidgetList shown;
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -106,7 +96,7 @@ protected:
     testing::TempDir dir_;
     std::filesystem::path old_;
     MersenneRandom random{5};
-    Player dialogs;
+    testing::NamingPlayer dialogs{"The Walkers", "Sam"};
     GameApp app{random, dialogs};
     bool quit = false;
 };

@@ -15,16 +15,6 @@ namespace {
 
 using testing::find;
 
-// Names the band and says No to every question.
-class Player : public Dialogs {
-public:
-    bool ask_yes_no(const std::string&, Answer) override { return false; }
-    void notify(const std::string&, Icon) override {}
-    std::string input(const std::string& prompt, const std::string&) override {
-        return prompt == "Please enter your name:" ? "Sam" : "The Accountants";
-    }
-};
-
 struct ProgramRun {
     explicit ProgramRun(const testing::TempDir& dir) {
         app.set_quit([] {});
@@ -46,7 +36,7 @@ struct ProgramRun {
     QCheckBox* option() { return find<QCheckBox>(app.office(), "weeklyAccounts"); }
 
     MersenneRandom random{4};
-    Player dialogs;
+    testing::NamingPlayer dialogs{"The Accountants", "Sam"};
     GameApp app{random, dialogs};
 };
 

@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
@@ -80,6 +81,23 @@ private:
 
     std::deque<Step> script_;
     std::vector<std::string> seen_;
+};
+
+// A player who types `band` and `player` when asked for the names, answers No to every question
+// and reads every notice: for screen tests that play through boxes without scripting each one.
+class NamingPlayer : public Dialogs {
+public:
+    NamingPlayer(std::string band, std::string player)
+        : band_(std::move(band)), player_(std::move(player)) {}
+    bool ask_yes_no(const std::string&, Answer) override { return false; }
+    void notify(const std::string&, Icon) override {}
+    std::string input(const std::string& prompt, const std::string&) override {
+        return prompt == "Please enter your name:" ? player_ : band_;
+    }
+
+private:
+    std::string band_;
+    std::string player_;
 };
 
 // The nine draws of one applicant, in the order they are made.
