@@ -63,6 +63,7 @@ void release_single(Game& game, int slot) {
     song.song_is_single = kTrue;
     song.single_demand = saturate16(song.song_quality * 4LL);
     add16(song.single_demand, s.popularity);
+    record_event(s, CareerEventKind::single);
     update(game);
 }
 

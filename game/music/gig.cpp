@@ -227,6 +227,7 @@ bool play_gig(Game& game, GigBooking& booking) {
     add32(s.cash, -s.gig_hire_cost);
     add16(s.gig_profit, -s.gig_hire_cost);
 
+    record_event(s, CareerEventKind::gig);
     empty_setlist(s, booking);
     write_review(game, booking);
     // The office shows the takings at once; the band is complete, so no applicant is due.

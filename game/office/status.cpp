@@ -14,10 +14,7 @@ std::string weeks(int count) {
 
 StatusStrip status_strip(const GameState& s) {
     const int members = s.member_count();
-    int singles = 0;
-    for (int i = 1; i <= kSongs && i <= s.song_count; ++i) {
-        singles += s.song[i].song_is_single == kTrue ? 1 : 0;
-    }
+    const int singles = s.singles_count();
     const int left = s.song_weeks_left;
     StatusStrip strip;
     strip.cash_negative = s.cash < 0;

@@ -88,6 +88,7 @@ void holiday(Game& game) {
     s.current_date = add_days(s.current_date, kHolidayDays);
     add32(s.cash, -kHolidayPrice);
     update(game);
+    record_week(s);
 }
 
 void interview(Game& game) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/office/update.h"
+#include "game/saves/history_file.h"
 #include "game/state/startup.h"
 #include "platform/date.h"
 #include "platform/text.h"
@@ -295,6 +296,13 @@ std::string save_game(Game& game, int slot, const std::string& directory) {
     if (!error.empty()) {
         return error;
     }
+    // The history goes first: should the save itself then fail, the slot keeps its old game, and
+    // the weeks the new history holds beyond that game's date are left out when it is loaded.
+    const std::string history = encode_history(game.state.band_name, game.state.career);
+    if (std::string failed = write_file_atomically(history_path(slot, directory), history);
+        !failed.empty()) {
+        return failed;
+    }
     return write_file_atomically(slot_path(slot, directory), bytes);
 }
 
@@ -319,6 +327,9 @@ bool load_game(Game& game, int slot, const std::string& directory, std::string* 
         return fail(path + " " + problem);
     }
     reset_unsaved(game.state);
+    // A missing or damaged history only empties the plots; the game itself is loaded.
+    game.state.career = read_history(history_path(slot, directory), game.state.band_name,
+                                     game.state.current_date);
     reset_office(game.office, game.state);
     update(game);
     listupdate(game);

@@ -10,7 +10,7 @@ bool holds_track(const ChartEntry& entry) {
     return !entry.chart_band_name.empty() || !entry.chart_track_name.empty();
 }
 
-void rank_chart(GameState& state) {
+std::array<int, kChartEntries> chart_order(const GameState& state) {
     std::array<int, kChartEntries> order{};
     std::iota(order.begin(), order.end(), 1);
     const auto& chart = state.chart;
@@ -26,6 +26,11 @@ void rank_chart(GameState& state) {
         }
         return a < b;
     });
+    return order;
+}
+
+void rank_chart(GameState& state) {
+    const std::array<int, kChartEntries> order = chart_order(state);
     for (std::size_t p = 0; p < order.size(); ++p) {
         state.chart[static_cast<std::size_t>(order[p])].chart_position =
             static_cast<std::int16_t>(p + 1);

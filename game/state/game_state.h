@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/state/career.h"
 #include "platform/date.h"
 
 namespace gigwright {
@@ -107,6 +108,9 @@ struct GameState {
     std::string message_text;
     std::string message_from;
 
+    // The career so far, for the plots; not in the save, but in a file beside it.
+    CareerHistory career;
+
     // Band names found in the save slots at start-up, indexed 0..3; not saved.
     std::array<std::string, kSaveSlots> slot_band_name{};
 
@@ -133,7 +137,17 @@ struct GameState {
     bool slot_empty(int slot) const { return member[slot].member_name == kNone; }
     bool band_full() const;
     int member_count() const;
+    // The songs written so far that are released as singles.
+    int singles_count() const;
 };
+
+inline int GameState::singles_count() const {
+    int count = 0;
+    for (int i = 1; i <= kSongs && i <= song_count; ++i) {
+        count += song[i].song_is_single == kTrue ? 1 : 0;
+    }
+    return count;
+}
 
 inline int GameState::member_count() const {
     int count = 0;

@@ -58,7 +58,7 @@ std::string initialise_data(GameState& state, const std::string& bands_path) {
     std::string problem = load_rival_bands(state, bands_path);
 
     state.cash = 3000;
-    state.current_date = make_date(2001, 9, 1);
+    state.current_date = first_day_of_play();
     for (int i = 1; i <= kSlots; ++i) {
         state.member[i].member_name = kNone;
     }

@@ -194,6 +194,7 @@ void next_week(Game& game) {
         // The week has passed without its refresh: no applicant is offered to a game that is
         // over, but the office shows the new date and the band as they are.
         show_figures(game);
+        record_week(game.state);
         return;
     }
     venues(game);
@@ -207,6 +208,7 @@ void next_week(Game& game) {
     weekly_loss_of_popularity(game);
     move_rivals(game);
     game.office.music_chart_enabled = true;
+    record_week(game.state);
 }
 
 }  // namespace gigwright

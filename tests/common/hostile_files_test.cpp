@@ -21,6 +21,7 @@
 #include "common/record_file.h"
 #include "common/rival_band.h"
 #include "editor/core/editor.h"
+#include "game/saves/history_file.h"
 #include "game/saves/save_file.h"
 #include "game/state/startup.h"
 #include "tests/support/scripted.h"
@@ -377,6 +378,48 @@ TEST(HostileFiles, TheEditorReadsOrRefusesBandsDatAndNeverSavesOverAFileItCouldN
             seen.push_back(std::string("band 1: ") + editor::kNewBand + ", " + editor::kNewSong);
         }
         return seen;
+    };
+    check_reader(reader);
+}
+
+
+// A history beside a good save: whatever stands in its place, the game loads and only the plots
+// are empty, with the reason.
+TEST(HostileFiles, ACareerHistoryIsReadOrRefusedAndTheGameLoadsEither) {
+    CareerHistory history;
+    for (int w = 1; w <= 100; ++w) {
+        history.weeks.push_back({make_date(2001, 9, 1) + 7.0 * w, 3000 - w, 1, 0});
+    }
+    Reader reader{"gwsave1.history", "a career history", 32U << 20U, 1,
+                  encode_history("Slot Band", history), {}, {}, {}};
+    reader.prepare = [](const std::string& folder) {
+        write_all(folder + "/gwsave1.gws", valid_save("Slot Band"));
+    };
+    reader.observe = [](const std::string& folder) {
+        GameState state;
+        initialise_data(state, folder + "/bands.dat");
+        Office office;
+        MersenneRandom random(1);
+        RecordingDialogs dialogs;
+        Messages messages;
+        Game game{state, office, random, dialogs, messages};
+        load_command(game, 1, {}, folder);
+        std::vector<std::string> seen = dialogs.seen;
+        seen.push_back(std::to_string(state.career.weeks.size()) + " weeks; " +
+                       state.career.unread);
+        return seen;
+    };
+    reader.expected = [](const Hostile& row, const std::string& refusal) {
+        // The save is dated on the first day, so no week of a readable history is after it.
+        std::string plot = "0 weeks; " + refusal;
+        if (is(row, "empty")) {
+            plot = "0 weeks; PATH is empty.";
+        } else if (is(row, "short")) {
+            plot = "0 weeks; PATH is cut short: its last line does not end.";
+        } else if (is(row, "damaged records")) {
+            plot = "0 weeks; PATH has a week that cannot be read, on line 7.";
+        }
+        return std::vector<std::string>{"  Game Loaded", plot};
     };
     check_reader(reader);
 }

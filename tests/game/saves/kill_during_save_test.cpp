@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/core/editor.h"
+#include "game/saves/history_file.h"
 #include "game/saves/save_file.h"
 #include "game/state/startup.h"
 #include "tests/support/scripted.h"
@@ -122,6 +123,12 @@ TEST(KillDuringSave, TheSlotAlwaysLoadsAsTheOldOrTheNewGame) {
         second.chart[i].chart_sales = 1000 + i;
     }
 
+    first.career.weeks = {{first.current_date, 1111, 1, 0}};
+    second.career.weeks = {{second.current_date - 7, 2000, 2, 3}, {second.current_date, 2222, 2, 1}};
+    second.career.events = {{second.current_date, CareerEventKind::gig}};
+    const std::string first_history = encode_history(first.band_name, first.career);
+    const std::string second_history = encode_history(second.band_name, second.career);
+
     Office office;
     Messages messages;
     QuietDialogs dialogs;
@@ -155,6 +162,17 @@ TEST(KillDuringSave, TheSlotAlwaysLoadsAsTheOldOrTheNewGame) {
         ASSERT_TRUE(load_game(loaded, 2, dir.path()));
         EXPECT_TRUE(loaded_state.band_name == "The First" ||
                     loaded_state.band_name == "The Second");
+        // The history beside it is whole too: the slot's own, or the next save's when the kill
+        // came between the two writes, which the load then leaves out.
+        const std::string history = read_file(history_path(2, dir.path()));
+        ASSERT_TRUE(history == first_history || history == second_history)
+            << "after kill " << count.kills << " the history holds " << history.size() << " bytes";
+        const GameState& own = loaded_state.band_name == "The First" ? first : second;
+        if (history == (&own == &first ? first_history : second_history)) {
+            EXPECT_EQ(loaded_state.career, own.career);
+        } else {
+            EXPECT_TRUE(loaded_state.career.weeks.empty());
+        }
     };
     const KillCount count =
         kill_repeatedly(save_forever, check, one_save, dir.file(slot_file_name(2)));

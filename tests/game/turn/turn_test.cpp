@@ -267,6 +267,9 @@ TEST_F(Turn, WagesOfOneToThreeAMemberAndTheGameOverBoundary) {
         EXPECT_EQ(g.office.game_over, c.over);
         EXPECT_EQ(g.state.current_date, add_days(make_date(2001, 9, 1), 7));
         EXPECT_EQ(g.office.txtdate, "08/09/2001");  // also in the week that ends the game
+        // The career's plot gains the week either way: the end page shows the last one too.
+        const CareerWeek week{g.state.current_date, g.state.cash, g.state.popularity, 0};
+        EXPECT_EQ(g.state.career.weeks, std::vector<CareerWeek>{week});
         const auto messages = g.take_messages();
         if (c.over) {
             EXPECT_EQ(g.state.cash, 5);
