@@ -39,39 +39,20 @@ void GameApp::build_screens() {
     if (main_) {
         return;
     }
+    // The office and the message box are built at once: every game needs them. The other pages
+    // are built the first time they are shown, so that memory goes only to what is used.
     main_ = new MainScreen(game);
-    gig_ = new GigScreen(game, gig_booking);
-    newspaper_ = new NewspaperScreen(newspaper_model);
-    chart_ = new ChartScreen(state);
-    save_ = new SaveScreen(game, SaveScreen::Mode::load);
-    for (QWidget* page : {static_cast<QWidget*>(main_), static_cast<QWidget*>(gig_),
-                          static_cast<QWidget*>(newspaper_), static_cast<QWidget*>(chart_),
-                          static_cast<QWidget*>(save_)}) {
-        stage_->add(page);
-    }
+    stage_->add(main_);
     message_window_ = new MessageWindow(messages, stage_);
 
     connect(message_window_, &MessageWindow::allRead, this, &GameApp::on_all_read);
     connect(main_, &MainScreen::quitRequested, this, &GameApp::end_program);
     connect(main_, &MainScreen::gigRequested, this, &GameApp::on_gig_requested);
-    connect(gig_, &GigScreen::backRequested, this, &GameApp::on_gig_left);
-    connect(gig_, &GigScreen::gigPlayed, this, &GameApp::on_gig_played);
-    connect(newspaper_, &NewspaperScreen::closed, this, &GameApp::on_newspaper_closed);
     connect(main_, &MainScreen::saveRequested, this, [this] { open_save(SaveScreen::Mode::save); });
     connect(main_, &MainScreen::chartRequested, this, &GameApp::open_chart);
+    connect(main_, &MainScreen::careerRequested, this, &GameApp::open_career);
     connect(main_, &MainScreen::weeklyAccountsChanged, this,
             [](bool on) { settings().setValue(QStringLiteral("weeklyAccounts"), on); });
-    connect(chart_, &ChartScreen::closed, this, &GameApp::show_office);
-    connect(save_, &SaveScreen::backRequested, this, &GameApp::close_save);
-    // The office is in front before "Game Saved" or "Game Loaded" is shown.
-    connect(save_, &SaveScreen::saved, this, [this] {
-        show_office();
-        main_->set_feedback(QStringLiteral("Saved to slot %1.").arg(save_->slot() + 1));
-    });
-    connect(save_, &SaveScreen::loaded, this, [this] {
-        show_office();
-        main_->set_feedback(QStringLiteral("Loaded the game in slot %1.").arg(save_->slot() + 1));
-    });
     main_->render();
 }
 
@@ -98,23 +79,75 @@ MessageWindow* GameApp::message_window() {
 }
 
 GigScreen* GameApp::gig() {
-    build_screens();
+    if (!gig_) {
+        build_screens();
+        gig_ = new GigScreen(game, gig_booking);
+        stage_->add(gig_);
+        connect(gig_, &GigScreen::backRequested, this, &GameApp::on_gig_left);
+        connect(gig_, &GigScreen::gigPlayed, this, &GameApp::on_gig_played);
+    }
     return gig_;
 }
 
 NewspaperScreen* GameApp::newspaper() {
-    build_screens();
+    if (!newspaper_) {
+        build_screens();
+        newspaper_ = new NewspaperScreen(newspaper_model);
+        stage_->add(newspaper_);
+        connect(newspaper_, &NewspaperScreen::closed, this, &GameApp::on_newspaper_closed);
+    }
     return newspaper_;
 }
 
 SaveScreen* GameApp::save_screen() {
-    build_screens();
+    if (!save_) {
+        build_screens();
+        save_ = new SaveScreen(game, SaveScreen::Mode::load);
+        stage_->add(save_);
+        connect(save_, &SaveScreen::backRequested, this, &GameApp::close_save);
+        // The office is in front before "Game Saved" or "Game Loaded" is shown.
+        connect(save_, &SaveScreen::saved, this, [this] {
+            show_office();
+            main_->set_feedback(QStringLiteral("Saved to slot %1.").arg(save_->slot() + 1));
+        });
+        connect(save_, &SaveScreen::loaded, this, [this] {
+            show_office();
+            main_->set_feedback(
+                QStringLiteral("Loaded the game in slot %1.").arg(save_->slot() + 1));
+        });
+    }
     return save_;
 }
 
 ChartScreen* GameApp::chart() {
-    build_screens();
+    if (!chart_) {
+        build_screens();
+        chart_ = new ChartScreen(state);
+        stage_->add(chart_);
+        connect(chart_, &ChartScreen::closed, this, &GameApp::show_office);
+    }
     return chart_;
+}
+
+CareerScreen* GameApp::career() {
+    if (!career_) {
+        build_screens();
+        career_ = new CareerScreen(state);
+        stage_->add(career_);
+        connect(career_, &CareerScreen::closed, this, &GameApp::show_office);
+    }
+    return career_;
+}
+
+EndScreen* GameApp::end_page() {
+    if (!end_) {
+        build_screens();
+        end_ = new EndScreen(state);
+        stage_->add(end_);
+        connect(end_, &EndScreen::newGameRequested, this, &GameApp::on_play_again);
+        connect(end_, &EndScreen::exitRequested, this, &GameApp::end_program);
+    }
+    return end_;
 }
 
 GameApp::~GameApp() {
@@ -127,6 +160,7 @@ GameApp::~GameApp() {
 }
 
 void GameApp::start(const std::string& bands_path) {
+    bands_path_ = bands_path;
     read_slot_band_names(state);
     stage_->show_page(title_);
     stage_->show();
@@ -155,7 +189,7 @@ void GameApp::show_office() {
 }
 
 void GameApp::open_save(SaveScreen::Mode mode) {
-    build_screens();
+    save_screen();
     save_opener_ = stage_->current();
     save_->open(mode);
     stage_->show_page(save_);
@@ -168,15 +202,40 @@ void GameApp::close_save() {
 }
 
 void GameApp::open_chart() {
-    build_screens();
-    chart_->render();
+    chart()->render();
     stage_->show_page(chart_);
+}
+
+void GameApp::open_career() {
+    career()->render();
+    stage_->show_page(career_);
+}
+
+void GameApp::on_play_again() {
+    // A new career from the very start, as when the program starts: the tables, the rivals and
+    // the slots' names are read afresh, and the player's options kept.
+    state = GameState{};
+    office_model = Office{};
+    gig_booking = GigBooking{};
+    newspaper_model = Newspaper{};
+    read_slot_band_names(state);
+    const std::string notice = start_up(game, bands_path_);
+    set_weekly_accounts(game, settings().value(QStringLiteral("weeklyAccounts"), false).toBool());
+    main_->setEnabled(true);
+    main_->set_feedback(QString());
+    main_->render();
+    stage_->show_page(title_);
+    if (!notice.empty()) {
+        game.dialogs.notify(notice, Icon::critical);
+    }
+    on_new_game();
 }
 
 void GameApp::on_close_requested() {
     // Before a game has started there is nothing to lose; after, closing asks as "X" does.
     QWidget* page = stage_->current();
-    const bool playing = page != title_ && !(page == save_ && save_opener_ == title_);
+    const bool playing =
+        page != title_ && page != end_ && !(page == save_ && save_opener_ == title_);
     if (!playing || confirm_quit(game)) {
         end_program();
     }
@@ -196,7 +255,9 @@ void GameApp::on_message_posted() {
 
 void GameApp::on_all_read() {
     if (office_model.game_over) {
-        end_program();
+        // The career is told on a page of its own; NEW GAME or EXIT leaves it.
+        end_page()->render();
+        stage_->show_page(end_);
         return;
     }
     main_->setEnabled(true);
@@ -213,7 +274,7 @@ void GameApp::on_all_read() {
 void GameApp::on_gig_requested() {
     main_->set_feedback(QString());
     if (open_gig_screen(game, gig_booking)) {
-        gig_->render();
+        gig()->render();
         stage_->show_page(gig_);
     }
 }
@@ -224,7 +285,7 @@ void GameApp::on_gig_left() {
 
 void GameApp::on_gig_played() {
     show_newspaper(game, newspaper_model);
-    newspaper_->render();
+    newspaper()->render();
     stage_->show_page(newspaper_);
 }
 

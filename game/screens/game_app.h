@@ -11,6 +11,7 @@
 
 #include "game/game.h"
 #include "game/music/gig.h"
+#include "game/screens/career_screen.h"
 #include "game/screens/chart_screen.h"
 #include "game/screens/gig_screen.h"
 #include "game/screens/main_screen.h"
@@ -42,6 +43,8 @@ public:
     NewspaperScreen* newspaper();
     SaveScreen* save_screen();
     ChartScreen* chart();
+    CareerScreen* career();
+    EndScreen* end_page();
 
     // The player's options kept between runs (~/.config/gigwright/gigwright.conf).
     static QSettings& settings();
@@ -66,6 +69,8 @@ private:
     void open_save(SaveScreen::Mode mode);
     void close_save();
     void open_chart();
+    void open_career();
+    void on_play_again();
     void on_close_requested();
     void on_message_posted();
     void on_all_read();
@@ -85,6 +90,9 @@ private:
     QPointer<SaveScreen> save_;
     QPointer<QWidget> save_opener_;  // the page BACK returns to
     QPointer<ChartScreen> chart_;
+    QPointer<CareerScreen> career_;
+    QPointer<EndScreen> end_;
+    std::string bands_path_ = "bands.dat";
     QPointer<QWidget> focus_before_messages_;
     std::function<void()> quit_;
 };

@@ -59,6 +59,11 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     txtname_ = make_label(this, "txtname", QString());
     txtname_->setProperty("role", "title");
     heading->addWidget(txtname_, 1);
+    career_ = make_link(this, "careerbtn", QStringLiteral("CAREER"));
+    career_->setToolTip(literal_tooltip(QStringLiteral("The career so far, week by week (Ctrl+E)")));
+    career_->setProperty("role", "close");
+    heading->addWidget(career_);
+    heading->addSpacing(16);
     heading->addWidget(with_role(make_label(this, "Label20", QStringLiteral("DATE:")), "caption"));
     txtdate_ = with_role(make_label(this, "txtdate", QString()), "figure");
     heading->addWidget(txtdate_);
@@ -197,6 +202,7 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     }
     commands_layout->addStretch(1);
     bind_key(this, QKeySequence(Qt::CTRL | Qt::Key_Q), exit_);
+    bind_key(this, QKeySequence(Qt::CTRL | Qt::Key_E), career_);
     root->addWidget(commands);
 
     // The status strip: the figures that drive the game, each with what it means.
@@ -265,6 +271,7 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     connect(play_gig_, &QToolButton::clicked, this, &MainScreen::gigRequested);
     connect(save_game_, &QToolButton::clicked, this, &MainScreen::saveRequested);
     connect(music_chart_, &QToolButton::clicked, this, &MainScreen::chartRequested);
+    connect(career_, &QPushButton::clicked, this, &MainScreen::careerRequested);
     connect(exit_, &QPushButton::clicked, this, [this] {
         if (confirm_quit(game_)) {
             emit quitRequested();

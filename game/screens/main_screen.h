@@ -35,6 +35,7 @@ signals:
     void quitRequested();
     void saveRequested();
     void chartRequested();
+    void careerRequested();
     void gigRequested();
     // The player turned the Weekly accounts option on or off.
     void weeklyAccountsChanged(bool on);
@@ -73,6 +74,7 @@ private:
     QToolButton* holiday_;
     QToolButton* lessons_;
     QPushButton* exit_;
+    QPushButton* career_;
     QCheckBox* weekly_accounts_;
     QLabel* feedback_;
     QIcon single_mark_;

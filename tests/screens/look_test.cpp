@@ -132,7 +132,7 @@ struct Look : ::testing::Test {
 TEST_F(Look, EveryControlOfEveryGameScreenHasAnAccessibleName) {
     EXPECT_GE(expect_named_controls(app.title()), 3);
     start_with_band();
-    EXPECT_EQ(expect_named_controls(app.office()), 20);
+    EXPECT_EQ(expect_named_controls(app.office()), 21);
 
     message(app.game, "A word from the staff.", "Dave");
     EXPECT_EQ(expect_named_controls(app.message_window()), 1);
@@ -157,6 +157,13 @@ TEST_F(Look, EveryControlOfEveryGameScreenHasAnAccessibleName) {
     find<QToolButton>(app.office(), "secret")->click();
     ASSERT_TRUE(app.chart()->isVisible());
     EXPECT_EQ(expect_named_controls(app.chart()), 1);
+    find<QPushButton>(app.chart(), "command1")->click();
+
+    find<QPushButton>(app.office(), "careerbtn")->click();
+    ASSERT_TRUE(app.career()->isVisible());
+    EXPECT_EQ(expect_named_controls(app.career()), 1);
+    find<QPushButton>(app.career(), "careerBack")->click();
+    EXPECT_TRUE(app.office()->isVisible());
 }
 
 TEST(LookEditor, EveryControlOfTheEditorHasAnAccessibleNameAndItsBoxesHaveTheirCaptions) {
@@ -329,7 +336,7 @@ TEST_F(Look, TheOfficeTabOrderFollowsTheLayout) {
             order << w->objectName();
         }
     } while (w != office);
-    const QStringList expected = {"exitbtn",  "hire",      "dismiss",  "members",  "Command2",
+    const QStringList expected = {"careerbtn", "exitbtn",  "hire",      "dismiss",  "members",  "Command2",
                                   "songlist", "promote0",  "promote1", "promote2", "promote3",
                                   "command6", "command1",  "command3", "command4", "command5",
                                   "secret",   "interview", "holiday",  "label13",

@@ -166,15 +166,53 @@ TEST_F(OfficeScreen, NextWeekAsksMovesTheDateAndTheOfficeWaitsForTheMessages) {
                 find<QToolButton>(office, "secret")->toolTip() == "Music Chart");
 }
 
-TEST_F(OfficeScreen, RunningOutOfCashEndsTheProgramOnceTheMessageIsRead) {
+// A game over is told on the end page once the message is read: the final date, the weeks, the
+// best chart position, the singles and the plot. NEW GAME starts afresh; EXIT ends the program.
+TEST_F(OfficeScreen, RunningOutOfCashBringsTheEndPageOnceTheMessageIsRead) {
+    const auto go_broke = [this] {
+        find<QPushButton>(app.office(), "hire")->click();
+        app.state.cash = 0;
+        app.state.current_date = add_days(first_day_of_play(), 7 * 20);
+        app.state.song_count = 2;
+        app.state.song[2].song_is_single = kTrue;
+        app.state.career.weeks = {{first_day_of_play() + 7, 300, 5, 12}};
+        find<QToolButton>(app.office(), "command6")->click();
+        EXPECT_EQ(app.stage()->current(), app.office()) << "not before the message is read";
+        const auto read = read_messages();
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0],
+                  "Bad new, Boss. We're out of cash, and that means we're out of a job!");
+        EXPECT_FALSE(quit);
+        EndScreen* end = app.end_page();
+        ASSERT_EQ(app.stage()->current(), end);
+        EXPECT_EQ(text_of(end, "endDate"), "26/01/2002");
+        EXPECT_EQ(text_of(end, "endWeeks"), "21");
+        EXPECT_EQ(text_of(end, "endBest"), "12");
+        EXPECT_EQ(text_of(end, "endSingles"), "1");
+        EXPECT_EQ(app.state.career.weeks.size(), 2u) << "the last week is on the plot";
+        EXPECT_TRUE(find<QWidget>(end, "careerPlot")->isVisible());
+    };
+
     start_new_game();
-    find<QPushButton>(app.office(), "hire")->click();
-    app.state.cash = 0;
-    find<QToolButton>(app.office(), "command6")->click();
+    go_broke();
+    dialogs.expect_input("Please enter the name of the Band:", "NEW BAND", "Second Wind");
+    dialogs.expect_input("Please enter your name:", "PLAYER NAME", "Robin");
+    find<QPushButton>(app.end_page(), "endNewGame")->click();
     EXPECT_FALSE(quit);
-    const auto read = read_messages();
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0], "Bad new, Boss. We're out of cash, and that means we're out of a job!");
+    EXPECT_EQ(app.stage()->current(), app.office());
+    EXPECT_EQ(text_of(app.office(), "txtdate"), "01/09/2001");
+    EXPECT_EQ(text_of(app.office(), "txtcash"), "£ 3000");
+    EXPECT_EQ(app.state.band_name, "Second Wind");
+    EXPECT_TRUE(app.state.career.weeks.empty());
+    EXPECT_FALSE(app.office_model.game_over);
+    EXPECT_TRUE(app.office()->isEnabled());
+
+    go_broke();
+    // Closing the window on the end page ends the program without asking.
+    app.stage()->close();
+    EXPECT_TRUE(quit);
+    quit = false;
+    find<QPushButton>(app.end_page(), "endExit")->click();
     EXPECT_TRUE(quit);
 }
 

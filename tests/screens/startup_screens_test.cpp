@@ -17,7 +17,9 @@ int top_level_windows() {
     return static_cast<int>(QApplication::topLevelWidgets().size());
 }
 
-TEST(StartupScreens, TheOtherScreensAreBuiltAfterTheTitlesFirstPaint) {
+// The office is built once the title is painted, ready for the first click; the other pages the
+// first time they are shown.
+TEST(StartupScreens, TheOfficeIsBuiltAfterTheTitlesFirstPaintAndTheRestWhenFirstShown) {
     testing::TempDir dir;
     MersenneRandom random;
     testing::ScriptedDialogs dialogs;
@@ -30,11 +32,16 @@ TEST(StartupScreens, TheOtherScreensAreBuiltAfterTheTitlesFirstPaint) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(app.stage()));
     QTest::qWait(50);  // the paint, then the build it schedules
     EXPECT_NE(app.stage()->findChild<MainScreen*>(), nullptr);
-    EXPECT_NE(app.stage()->findChild<GigScreen*>(), nullptr);
-    EXPECT_NE(app.stage()->findChild<NewspaperScreen*>(), nullptr);
     EXPECT_NE(app.stage()->findChild<MessageWindow*>(), nullptr);
+    EXPECT_EQ(app.stage()->findChild<GigScreen*>(), nullptr);
+    EXPECT_EQ(app.stage()->findChild<NewspaperScreen*>(), nullptr);
+    EXPECT_EQ(app.stage()->findChild<CareerScreen*>(), nullptr);
+    EXPECT_EQ(app.stage()->findChild<EndScreen*>(), nullptr);
     EXPECT_FALSE(app.office()->isVisible());
     EXPECT_TRUE(app.title()->isVisible());
+    GigScreen* gig = app.gig();
+    EXPECT_EQ(app.gig(), gig);  // built once
+    EXPECT_EQ(app.stage()->findChildren<GigScreen*>().size(), 1);
 }
 
 TEST(StartupScreens, AScreenAskedForBeforeThePaintIsBuiltThenAndOnlyOnce) {

@@ -1,0 +1,150 @@
+// career_screen.cpp: the career and end pages.
+#include "game/screens/career_screen.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "game/screens/career_plot.h"
+#include "game/screens/stage.h"
+#include "game/screens/widgets.h"
+#include "platform/date.h"
+
+namespace gigwright {
+
+CareerView::CareerView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("careerView"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    note_ = make_label(this, "careerNote", QString());
+    note_->setWordWrap(true);
+    note_->setProperty("role", "card");
+    layout->addWidget(note_);
+    QString why;
+    if (CareerPlots* plots = career_plots(&why)) {
+        plot_ = plots->create(this);
+        layout->addWidget(plot_, 1);
+    } else {
+        note_->setText(why);
+        layout->addStretch(1);
+    }
+}
+
+void CareerView::show_history(const CareerHistory& history) {
+    QString why;
+    CareerPlots* plots = career_plots(&why);
+    if (!plots || !plot_) {
+        return;  // the note already says why there are no plots
+    }
+    plots->show_history(plot_, history);
+    QString note;
+    if (!history.unread.empty()) {
+        note = QStringLiteral("The plots are empty: the history kept with this game could not be "
+                              "used. ") +
+               QString::fromStdString(history.unread);
+    } else if (history.weeks.empty()) {
+        note = QStringLiteral("The plots fill in as the weeks pass. A game saved before this "
+                              "version of Gigwright starts its plots from the day it is loaded.");
+    }
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+}
+
+CareerScreen::CareerScreen(const GameState& state, QWidget* parent)
+    : QWidget(parent), state_(state) {
+    setObjectName(QStringLiteral("career"));
+    setWindowTitle(QStringLiteral("Gigwright - Career"));
+    setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setSpacing(10);
+    auto* top = new QHBoxLayout;
+    heading_ = make_label(this, "careerTitle", QString());
+    heading_->setProperty("role", "title");
+    top->addWidget(heading_, 1);
+    auto* back = make_link(this, "careerBack", QStringLiteral("BACK"));
+    back->setToolTip(literal_tooltip(QStringLiteral("Back to the office (Esc)")));
+    top->addWidget(back);
+    layout->addLayout(top);
+    view_ = new CareerView(this);
+    layout->addWidget(view_, 1);
+    connect(back, &QPushButton::clicked, this, &CareerScreen::closed);
+    bind_key(this, QKeySequence(Qt::Key_Escape), back);
+    Stage::set_first_focus(this, back);
+}
+
+void CareerScreen::render() {
+    heading_->setText(QString::fromStdString(state_.band_name) + QStringLiteral(": career"));
+    view_->show_history(state_.career);
+}
+
+EndScreen::EndScreen(const GameState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    setObjectName(QStringLiteral("end"));
+    setWindowTitle(QStringLiteral("Gigwright - Game Over"));
+    setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setSpacing(10);
+    heading_ = make_label(this, "endTitle", QString());
+    heading_->setProperty("role", "title");
+    layout->addWidget(heading_);
+
+    auto* figures = new QGridLayout;
+    figures->setHorizontalSpacing(16);
+    const struct {
+        const char* caption;
+        const char* name;
+        QLabel** value;
+    } rows[] = {
+        {"Final date:", "endDate", &date_},
+        {"Weeks played:", "endWeeks", &weeks_},
+        {"Best chart position:", "endBest", &best_},
+        {"Singles released:", "endSingles", &singles_},
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        auto* caption = make_label(this, "", QString::fromLatin1(r.caption));
+        caption->setProperty("role", "caption");
+        figures->addWidget(caption, row, 0);
+        *r.value = make_label(this, r.name, QString());
+        (*r.value)->setProperty("role", "value");
+        (*r.value)->setAccessibleName(QString::fromLatin1(r.caption).chopped(1));
+        figures->addWidget(*r.value, row, 1);
+        ++row;
+    }
+    figures->setColumnStretch(2, 1);
+    layout->addLayout(figures);
+
+    view_ = new CareerView(this);
+    layout->addWidget(view_, 1);
+
+    auto* commands = new QHBoxLayout;
+    commands->addStretch(1);
+    auto* new_game = make_link(this, "endNewGame", QStringLiteral("NEW GAME"));
+    auto* exit = make_link(this, "endExit", QStringLiteral("EXIT"));
+    for (QPushButton* b : {new_game, exit}) {
+        b->setProperty("role", "titleCommand");
+        commands->addWidget(b);
+    }
+    commands->addStretch(1);
+    layout->addLayout(commands);
+    // Enter never ends the program: EXIT takes Space or a click.
+    exit->setAutoDefault(false);
+    connect(new_game, &QPushButton::clicked, this, &EndScreen::newGameRequested);
+    connect(exit, &QPushButton::clicked, this, &EndScreen::exitRequested);
+    Stage::set_first_focus(this, new_game);
+}
+
+void EndScreen::render() {
+    const CareerSummary summary = summarise_career(state_);
+    heading_->setText(QStringLiteral("Game over: the story of ") +
+                      QString::fromStdString(state_.band_name));
+    date_->setText(QString::fromStdString(short_date_text(summary.final_date)));
+    weeks_->setText(QString::number(summary.weeks_played));
+    best_->setText(summary.best_position > 0 ? QString::number(summary.best_position)
+                                             : QStringLiteral("never in the chart"));
+    singles_->setText(QString::number(summary.singles_released));
+    view_->show_history(state_.career);
+}
+
+}  // namespace gigwright
