@@ -75,6 +75,9 @@ struct Row {
     const char* what;
     std::vector<double> click_us;
     std::vector<double> repaint_us;
+    // The plots lay out three charts whenever their page comes to the front, which a plain
+    // repaint never does: their goal is the frame time alone.
+    bool ratio_goal = true;
 };
 
 int run(int runs) {
@@ -100,7 +103,20 @@ int run(int runs) {
     std::vector<Row> rows = {{"Next Week", {}, {}},
                              {"Music Chart (chart page)", {}, {}},
                              {"Play Gig (gig page)", {}, {}},
-                             {"Save Game (save page)", {}, {}}};
+                             {"Save Game (save page)", {}, {}},
+                             {"Career, 500 weeks (career page)", {}, {}, false}};
+    // A long career to plot: 500 weeks, a gig every fourth and a single every tenth.
+    for (int w = 1; w <= 500; ++w) {
+        const Date day = app.state.current_date + 7.0 * (w - 500);
+        app.state.career.weeks.push_back({day, 3000 + (w * 37) % 900 - w, static_cast<std::int16_t>(w),
+                                          static_cast<std::int16_t>(1 + w % 70)});
+        if (w % 4 == 0) {
+            app.state.career.events.push_back({day, CareerEventKind::gig});
+        }
+        if (w % 10 == 0) {
+            app.state.career.events.push_back({day, CareerEventKind::single});
+        }
+    }
     for (int r = 0; r < runs; ++r) {
         // Next Week: the turn runs and the office is painted again, with its news in a box.
         app.state.cash = 1000000;  // the game never ends while it is measured
@@ -126,20 +142,27 @@ int run(int runs) {
         rows[3].repaint_us.push_back(repaint(app.save_screen()));
         button(app.save_screen(), "back")->click();
         QCoreApplication::processEvents();
+
+        rows[4].click_us.push_back(
+            time_to_paint(stage, [&] { button(office, "careerbtn")->click(); }));
+        rows[4].repaint_us.push_back(repaint(app.career()));
+        button(app.career(), "careerBack")->click();
+        QCoreApplication::processEvents();
     }
     std::filesystem::current_path("/");
     std::filesystem::remove_all(scratch);
 
     std::printf("\nclick to painted page, medians of %d runs (QT_QPA_PLATFORM=%s)\n", runs,
                 qgetenv("QT_QPA_PLATFORM").constData());
-    std::printf("%-28s %12s %16s %8s  %s\n", "click", "to paint (ms)", "repaint (ms)", "ratio",
-                "goal < 16 ms, <= 2x");
+    std::printf("%-34s %12s %16s %8s  %s\n", "click", "to paint (ms)", "repaint (ms)", "ratio",
+                "goal < 16 ms, <= 2x (* < 16 ms)");
     for (const Row& row : rows) {
         const double click = median(row.click_us) / 1000.0;
         const double plain = median(row.repaint_us) / 1000.0;
         const double ratio = click / plain;
-        std::printf("%-28s %12.2f %16.2f %7.2fx  %s\n", row.what, click, plain, ratio,
-                    click < 16.0 && ratio <= 2.0 ? "met" : "MISSED");
+        const bool met = click < 16.0 && (!row.ratio_goal || ratio <= 2.0);
+        std::printf("%-34s %12.2f %16.2f %7.2fx  %s%s\n", row.what, click, plain, ratio,
+                    met ? "met" : "MISSED", row.ratio_goal ? "" : " *");
     }
     return 0;
 }

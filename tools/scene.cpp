@@ -1,9 +1,12 @@
 // scene.cpp: the game in full swing that the screenshots and the page benchmarks start from.
 #include "tools/scene.h"
 
+#include <QAbstractButton>
 #include <QListWidget>
 #include <QPushButton>
 
+#include "game/music/demo.h"
+#include "game/music/gig.h"
 #include "game/office/update.h"
 #include "game/roster/members.h"
 
@@ -73,6 +76,46 @@ void set_the_scene(GameApp& app) {
     app.stage()->show_page(app.office());
     app.office()->findChild<QListWidget*>(QStringLiteral("members"))->setCurrentRow(1);
     app.office()->findChild<QListWidget*>(QStringLiteral("songlist"))->setCurrentRow(2);
+}
+
+void play_weeks(GameApp& app, int weeks) {
+    GameState& s = app.state;
+    auto* next_week = app.office()->findChild<QAbstractButton*>(QStringLiteral("command6"));
+    for (int w = 1; w <= weeks; ++w) {
+        if (s.cash < 400) {
+            s.cash += 1500;  // a patron: the pictures need a band that lasts
+        }
+        next_week->click();
+        read_messages(app);
+        if (w % 4 == 0 && app.office_model.play_gig_enabled) {
+            GigBooking& booking = app.gig_booking;
+            if (open_gig_screen(app.game, booking)) {
+                for (int v = 1; v <= kVenues && !booking.play_enabled; ++v) {
+                    choose_venue(app.game, booking, v - 1);
+                    apply_for_venue(app.game, booking);
+                    read_messages(app);
+                }
+                for (int e = 0; e < 3 && booking.play_enabled; ++e) {
+                    add_track(app.game, booking, e % std::max<int>(1, s.song_count));
+                }
+                if (booking.play_enabled && play_gig(app.game, booking)) {
+                    show_newspaper(app.game, app.newspaper_model);
+                }
+                read_messages(app);
+            }
+        }
+        if (w % 9 == 0 && s.has_contract == kTrue) {
+            s.cash += 2000;  // the patron again: a single costs money
+            for (int slot = 1; slot <= s.song_count && slot <= kSongs; ++slot) {
+                if (s.song[slot].song_is_single != kTrue) {
+                    release_single(app.game, slot);
+                    break;
+                }
+            }
+            read_messages(app);
+        }
+    }
+    app.office()->render();
 }
 
 void read_messages(GameApp& app) {

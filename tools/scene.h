@@ -21,6 +21,11 @@ public:
 // office page in front.
 void set_the_scene(GameApp& app);
 
+// Plays `weeks` weeks from the office as a steady player would: Next Week each week, a gig
+// every fourth week where a venue takes the band, a single now and then once signed; every box
+// answered and every message read. Money is topped up so that the band lasts.
+void play_weeks(GameApp& app, int weeks);
+
 // Clicks OK on every waiting staff message.
 void read_messages(GameApp& app);
 

@@ -181,6 +181,19 @@ int run(const QDir& folder) {
     control(app.save_screen(), "saveslot1")->click();
     shooter.shoot(stage, "save");
     control(app.save_screen(), "back")->click();
+
+    // The status strip up close, then a career of a year and more, and how it ends.
+    if (auto* strip = office->findChild<QWidget*>(QStringLiteral("statusStrip"))) {
+        shooter.save(strip->grab().toImage(), "status-strip");
+    }
+    scene::play_weeks(app, 70);
+    control(office, "careerbtn")->click();
+    shooter.shoot(stage, "career");
+    control(app.career(), "careerBack")->click();
+    app.state.cash = 0;
+    control<QToolButton>(office, "command6")->click();
+    scene::read_messages(app);
+    shooter.shoot(stage, "end");
     stage->hide();
 
     QtDialogs editor_boxes(QStringLiteral("Gigwright Editor"));

@@ -41,8 +41,9 @@ struct Panel {
     QLineSeries* line;
 };
 
+// `stretch` shares the height out: the cash panel also holds the legend of the marks.
 Panel make_panel(const QString& title, const QColor& colour, QVBoxLayout* layout, QWidget* host,
-                 const char* name) {
+                 const char* name, int stretch) {
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setBackgroundVisible(false);
@@ -50,7 +51,6 @@ Panel make_panel(const QString& title, const QColor& colour, QVBoxLayout* layout
     chart->setTitle(title);
     chart->setTitleBrush(kText);
     chart->legend()->setLabelColor(kText);
-    chart->legend()->setAlignment(Qt::AlignRight);
 
     auto* line = new QLineSeries;
     line->setName(title);
@@ -63,6 +63,7 @@ Panel make_panel(const QString& title, const QColor& colour, QVBoxLayout* layout
     dates->setTickCount(6);
     auto* values = new QValueAxis;
     values->setLabelFormat(QStringLiteral("%d"));
+    values->setTickCount(4);  // few enough labels to fit a short panel
     for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(dates), static_cast<QAbstractAxis*>(values)}) {
         axis->setLabelsColor(kText);
         axis->setGridLineColor(kGrid);
@@ -79,7 +80,7 @@ Panel make_panel(const QString& title, const QColor& colour, QVBoxLayout* layout
     view->setAccessibleName(title);
     view->setMinimumHeight(120);
     view->setStyleSheet(QStringLiteral("background: transparent;"));
-    layout->addWidget(view, 1);
+    layout->addWidget(view, stretch);
     return {chart, dates, values, line};
 }
 
@@ -105,17 +106,19 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        cash = make_panel(QStringLiteral("Cash (£)"), kAccent, layout, this, "plotCash");
+        cash = make_panel(QStringLiteral("Cash (£)"), kAccent, layout, this, "plotCash", 4);
         popularity =
             make_panel(QStringLiteral("Popularity"), QColor(0x9a, 0xd6, 0x7a), layout, this,
-                       "plotPopularity");
+                       "plotPopularity", 3);
         position = make_panel(QStringLiteral("Best chart position"), QColor(0xc9, 0x9b, 0xff),
-                              layout, this, "plotPosition");
+                              layout, this, "plotPosition", 3);
         position.values->setReverse(true);  // first place at the top
         gigs = make_marks(cash.chart, QStringLiteral("Gig"), kGig,
                           QScatterSeries::MarkerShapeCircle, cash);
         singles = make_marks(cash.chart, QStringLiteral("Single"), kSingle,
                              QScatterSeries::MarkerShapeRectangle, cash);
+        // Above the plot, so that the three panels keep the same width and their dates line up.
+        cash.chart->legend()->setAlignment(Qt::AlignTop);
         cash.chart->legend()->show();
         cash.chart->legend()->markers(cash.line).constFirst()->setVisible(false);
     }

@@ -36,7 +36,12 @@ void CareerView::show_history(const CareerHistory& history) {
     if (!plots || !plot_) {
         return;  // the note already says why there are no plots
     }
+    // Feeding the plots costs more than painting them: only a changed history is fed again.
+    if (shown_ && *shown_ == history) {
+        return;
+    }
     plots->show_history(plot_, history);
+    shown_ = history;
     QString note;
     if (!history.unread.empty()) {
         note = QStringLiteral("The plots are empty: the history kept with this game could not be "
@@ -90,7 +95,6 @@ EndScreen::EndScreen(const GameState& state, QWidget* parent) : QWidget(parent),
     layout->addWidget(heading_);
 
     auto* figures = new QGridLayout;
-    figures->setHorizontalSpacing(16);
     const struct {
         const char* caption;
         const char* name;
@@ -101,18 +105,20 @@ EndScreen::EndScreen(const GameState& state, QWidget* parent) : QWidget(parent),
         {"Best chart position:", "endBest", &best_},
         {"Singles released:", "endSingles", &singles_},
     };
-    int row = 0;
+    // One row of figures, caption over value, so that the plots keep their height.
+    int column = 0;
     for (const auto& r : rows) {
         auto* caption = make_label(this, "", QString::fromLatin1(r.caption));
         caption->setProperty("role", "caption");
-        figures->addWidget(caption, row, 0);
+        figures->addWidget(caption, 0, column);
         *r.value = make_label(this, r.name, QString());
-        (*r.value)->setProperty("role", "value");
+        (*r.value)->setProperty("role", "figure");
         (*r.value)->setAccessibleName(QString::fromLatin1(r.caption).chopped(1));
-        figures->addWidget(*r.value, row, 1);
-        ++row;
+        figures->addWidget(*r.value, 1, column);
+        ++column;
     }
-    figures->setColumnStretch(2, 1);
+    figures->setHorizontalSpacing(40);
+    figures->setColumnStretch(column, 1);
     layout->addLayout(figures);
 
     view_ = new CareerView(this);

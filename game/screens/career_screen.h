@@ -2,6 +2,8 @@
 // that a game over brings up: the plots of the career week by week, and what it came to.
 #pragma once
 
+#include <optional>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -20,6 +22,7 @@ public:
 private:
     QLabel* note_;
     QWidget* plot_ = nullptr;
+    std::optional<CareerHistory> shown_;
 };
 
 class CareerScreen : public QWidget {
