@@ -13,6 +13,7 @@
 #include "game/music/gig.h"
 #include "game/screens/chart_screen.h"
 #include "game/screens/gig_screen.h"
+#include "game/screens/help_screen.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/message_window.h"
 #include "game/screens/newspaper_screen.h"
@@ -42,6 +43,8 @@ public:
     NewspaperScreen* newspaper();
     SaveScreen* save_screen();
     ChartScreen* chart();
+    // The guide, built the first time it is asked for.
+    HelpScreen* help();
 
     // The player's options kept between runs (~/.config/gigwright/gigwright.conf).
     static QSettings& settings();
@@ -66,6 +69,10 @@ private:
     void open_save(SaveScreen::Mode mode);
     void close_save();
     void open_chart();
+    void open_help();
+    void close_help();
+    // The page behind the guide while it is in front, else the page in front.
+    QWidget* page_in_play() const;
     void on_close_requested();
     void on_message_posted();
     void on_all_read();
@@ -85,6 +92,8 @@ private:
     QPointer<SaveScreen> save_;
     QPointer<QWidget> save_opener_;  // the page BACK returns to
     QPointer<ChartScreen> chart_;
+    QPointer<HelpScreen> help_;
+    QPointer<QWidget> help_opener_;  // the page BACK returns to
     QPointer<QWidget> focus_before_messages_;
     std::function<void()> quit_;
 };

@@ -36,6 +36,7 @@ signals:
     void saveRequested();
     void chartRequested();
     void gigRequested();
+    void helpRequested();
     // The player turned the Weekly accounts option on or off.
     void weeklyAccountsChanged(bool on);
 
