@@ -181,6 +181,10 @@ int run(const QDir& folder) {
     control(app.save_screen(), "saveslot1")->click();
     shooter.shoot(stage, "save");
     control(app.save_screen(), "back")->click();
+
+    control(office, "officeHelp")->click();
+    shooter.shoot(stage, "help");
+    control(app.help(), "helpBack")->click();
     stage->hide();
 
     QtDialogs editor_boxes(QStringLiteral("Gigwright Editor"));
