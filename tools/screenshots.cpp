@@ -182,6 +182,10 @@ int run(const QDir& folder) {
     shooter.shoot(stage, "save");
     control(app.save_screen(), "back")->click();
 
+    control(office, "officeHelp")->click();
+    shooter.shoot(stage, "help");
+    control(app.help(), "helpBack")->click();
+
     // The status strip up close, then a career of a year and more, and how it ends.
     if (auto* strip = office->findChild<QWidget*>(QStringLiteral("statusStrip"))) {
         shooter.save(strip->grab().toImage(), "status-strip");

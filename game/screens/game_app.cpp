@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QSettings>
+#include <QShortcut>
 #include <QTimer>
 
 #include "game/office/update.h"
@@ -30,6 +31,12 @@ GameApp::GameApp(Random& random, Dialogs& dialogs, QObject* parent)
     connect(title_, &TitleScreen::exitRequested, this, &GameApp::end_program);
     connect(title_, &TitleScreen::loadRequested, this,
             [this] { open_save(SaveScreen::Mode::load); });
+    connect(title_, &TitleScreen::helpRequested, this, &GameApp::open_help);
+    // F1 belongs to the window, so it works on every page; a box in front has the keyboard, and
+    // the key waits until the box is answered.
+    auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), stage_);
+    help_key->setContext(Qt::WindowShortcut);
+    connect(help_key, &QShortcut::activated, this, &GameApp::open_help);
     // The other pages are built once the title has been painted: the player sees the title
     // without waiting for pages that are not shown yet.
     title_->installEventFilter(this);
@@ -48,6 +55,7 @@ void GameApp::build_screens() {
     connect(message_window_, &MessageWindow::allRead, this, &GameApp::on_all_read);
     connect(main_, &MainScreen::quitRequested, this, &GameApp::end_program);
     connect(main_, &MainScreen::gigRequested, this, &GameApp::on_gig_requested);
+    connect(main_, &MainScreen::helpRequested, this, &GameApp::open_help);
     connect(main_, &MainScreen::saveRequested, this, [this] { open_save(SaveScreen::Mode::save); });
     connect(main_, &MainScreen::chartRequested, this, &GameApp::open_chart);
     connect(main_, &MainScreen::careerRequested, this, &GameApp::open_career);
@@ -150,6 +158,15 @@ EndScreen* GameApp::end_page() {
     return end_;
 }
 
+HelpScreen* GameApp::help() {
+    if (!help_) {
+        help_ = new HelpScreen;
+        stage_->add(help_);
+        connect(help_, &HelpScreen::backRequested, this, &GameApp::close_help);
+    }
+    return help_;
+}
+
 GameApp::~GameApp() {
     messages.set_listener(nullptr);
     if (title_watched_) {
@@ -231,9 +248,44 @@ void GameApp::on_play_again() {
     on_new_game();
 }
 
+void GameApp::open_help() {
+    // A box or a staff message waits for its answer first.
+    if (QApplication::activeModalWidget() || (message_window_ && message_window_->isVisible())) {
+        return;
+    }
+    QWidget* opener = stage_->current();
+    if (!opener || opener == help_) {
+        return;
+    }
+    HelpScreen* guide = help();
+    help_opener_ = opener;
+    // The guide opens at what the page is about; the title and the office at its beginning.
+    QString topic;
+    if (opener == gig_ || opener == newspaper_) {
+        topic = QStringLiteral("gigs");
+    } else if (opener == chart_) {
+        topic = QStringLiteral("chart");
+    } else if (opener == save_) {
+        topic = QStringLiteral("saving");
+    }
+    guide->open(topic);
+    stage_->show_page(guide);
+}
+
+void GameApp::close_help() {
+    if (help_opener_) {
+        stage_->show_page(help_opener_);
+    }
+}
+
+QWidget* GameApp::page_in_play() const {
+    QWidget* page = stage_->current();
+    return page == help_ && help_opener_ ? help_opener_.data() : page;
+}
+
 void GameApp::on_close_requested() {
     // Before a game has started there is nothing to lose; after, closing asks as "X" does.
-    QWidget* page = stage_->current();
+    QWidget* page = page_in_play();
     const bool playing =
         page != title_ && page != end_ && !(page == save_ && save_opener_ == title_);
     if (!playing || confirm_quit(game)) {

@@ -14,6 +14,7 @@
 #include "game/screens/career_screen.h"
 #include "game/screens/chart_screen.h"
 #include "game/screens/gig_screen.h"
+#include "game/screens/help_screen.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/message_window.h"
 #include "game/screens/newspaper_screen.h"
@@ -36,7 +37,8 @@ public:
     // The one window; every box of the game belongs to it.
     Stage* stage() const { return stage_; }
     TitleScreen* title() const { return title_; }
-    // The screens behind the title, built on first use if the title has not been painted yet.
+    // The screens behind the title: the office as soon as the title has been painted (or when
+    // asked for before), the others the first time they are asked for.
     MainScreen* office();
     MessageWindow* message_window();
     GigScreen* gig();
@@ -45,6 +47,8 @@ public:
     ChartScreen* chart();
     CareerScreen* career();
     EndScreen* end_page();
+    // The guide, built the first time it is asked for.
+    HelpScreen* help();
 
     // The player's options kept between runs (~/.config/gigwright/gigwright.conf).
     static QSettings& settings();
@@ -71,6 +75,10 @@ private:
     void open_chart();
     void open_career();
     void on_play_again();
+    void open_help();
+    void close_help();
+    // The page behind the guide while it is in front, else the page in front.
+    QWidget* page_in_play() const;
     void on_close_requested();
     void on_message_posted();
     void on_all_read();
@@ -93,6 +101,8 @@ private:
     QPointer<CareerScreen> career_;
     QPointer<EndScreen> end_;
     std::string bands_path_ = "bands.dat";
+    QPointer<HelpScreen> help_;
+    QPointer<QWidget> help_opener_;  // the page BACK returns to
     QPointer<QWidget> focus_before_messages_;
     std::function<void()> quit_;
 };

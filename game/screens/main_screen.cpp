@@ -72,6 +72,9 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     txtcash_ = with_role(make_label(this, "txtcash", QString()), "figure");
     heading->addWidget(txtcash_);
     heading->addSpacing(16);
+    auto* help = make_help_link(this, "officeHelp");
+    help->setProperty("role", "headingLink");
+    heading->addWidget(help);
     auto* x = make_label(this, "Label3", QStringLiteral("X"));
     x->hide();  // the caption is carried by exitbtn, which lies over it
     exit_ = make_link(this, "exitbtn", QStringLiteral("X"));
@@ -268,6 +271,7 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
         const int row = songlist_->row(item);
         act([this, row] { song_double_click(game_, row); });
     });
+    connect(help, &QPushButton::clicked, this, &MainScreen::helpRequested);
     connect(play_gig_, &QToolButton::clicked, this, &MainScreen::gigRequested);
     connect(save_game_, &QToolButton::clicked, this, &MainScreen::saveRequested);
     connect(music_chart_, &QToolButton::clicked, this, &MainScreen::chartRequested);

@@ -37,6 +37,7 @@ signals:
     void chartRequested();
     void careerRequested();
     void gigRequested();
+    void helpRequested();
     // The player turned the Weekly accounts option on or off.
     void weeklyAccountsChanged(bool on);
 

@@ -29,8 +29,9 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
 
     auto* new_game = make_link(this, "New", QStringLiteral("NEW GAME"));
     auto* load = make_link(this, "load", QStringLiteral("LOAD GAME"));
+    auto* help = make_help_link(this, "helpbtn");
     auto* exit = make_link(this, "Label4", QStringLiteral("EXIT"));
-    for (QPushButton* b : {new_game, load, exit}) {
+    for (QPushButton* b : {new_game, load, help, exit}) {
         b->setProperty("role", "titleCommand");
         layout->addWidget(b, 0, Qt::AlignHCenter);
     }
@@ -44,6 +45,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
 
     connect(new_game, &QPushButton::clicked, this, &TitleScreen::newGameRequested);
     connect(load, &QPushButton::clicked, this, &TitleScreen::loadRequested);
+    connect(help, &QPushButton::clicked, this, &TitleScreen::helpRequested);
     connect(exit, &QPushButton::clicked, this, &TitleScreen::exitRequested);
 
     // Enter never ends the program: EXIT takes Space or a click.

@@ -1,4 +1,4 @@
-// title_screen.h: the title screen (`Form1`): NEW GAME, LOAD GAME, EXIT.
+// title_screen.h: the title screen (`Form1`): NEW GAME, LOAD GAME, HELP, EXIT.
 #pragma once
 
 #include <QPushButton>
@@ -14,6 +14,7 @@ public:
 signals:
     void newGameRequested();
     void loadRequested();
+    void helpRequested();
     void exitRequested();
 };
 

@@ -86,6 +86,14 @@ QPushButton* make_link(QWidget* parent, const char* name, const QString& caption
     return button;
 }
 
+QPushButton* make_help_link(QWidget* parent, const char* name) {
+    QPushButton* help = make_link(parent, name, QStringLiteral("HELP"));
+    help->setAccessibleName(QStringLiteral("Help"));
+    help->setToolTip(QStringLiteral("Help (F1)"));
+    help->setAccessibleDescription(QStringLiteral("Shortcut: F1"));
+    return help;
+}
+
 QToolButton* make_picture(QWidget* parent, const char* name, const QString& tooltip,
                           const QString& icon) {
     init_resources();

@@ -22,6 +22,10 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text);
 // A label used as a button: flat, with its caption as the accessible name; Enter clicks it.
 QPushButton* make_link(QWidget* parent, const char* name, const QString& caption);
 
+// The HELP link that opens the guide: a link as above, named "Help" for a screen reader, with the
+// F1 key in its tooltip and description (the key itself belongs to the window).
+QPushButton* make_help_link(QWidget* parent, const char* name);
+
 // A picture button: an icon from the resources (see picture_path), the name as tooltip and
 // accessible name; Enter clicks it as Space does.
 QToolButton* make_picture(QWidget* parent, const char* name, const QString& tooltip,

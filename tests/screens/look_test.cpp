@@ -132,7 +132,7 @@ struct Look : ::testing::Test {
 TEST_F(Look, EveryControlOfEveryGameScreenHasAnAccessibleName) {
     EXPECT_GE(expect_named_controls(app.title()), 3);
     start_with_band();
-    EXPECT_EQ(expect_named_controls(app.office()), 21);
+    EXPECT_EQ(expect_named_controls(app.office()), 22);
 
     message(app.game, "A word from the staff.", "Dave");
     EXPECT_EQ(expect_named_controls(app.message_window()), 1);
@@ -336,10 +336,10 @@ TEST_F(Look, TheOfficeTabOrderFollowsTheLayout) {
             order << w->objectName();
         }
     } while (w != office);
-    const QStringList expected = {"careerbtn", "exitbtn",  "hire",      "dismiss",  "members",  "Command2",
-                                  "songlist", "promote0",  "promote1", "promote2", "promote3",
-                                  "command6", "command1",  "command3", "command4", "command5",
-                                  "secret",   "interview", "holiday",  "label13",
+    const QStringList expected = {"careerbtn", "officeHelp", "exitbtn",  "hire",      "dismiss",  "members",
+                                  "Command2",   "songlist", "promote0",  "promote1", "promote2",
+                                  "promote3",   "command6", "command1",  "command3", "command4",
+                                  "command5",   "secret",   "interview", "holiday",  "label13",
                                   "weeklyAccounts"};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(office->focusWidget(), find<QWidget>(office, "command6"));  // the first key press

@@ -185,8 +185,9 @@ TEST_F(Stage, TabGoesRoundTheWholeOfficeAndBackToNextWeek) {
         }
     }
     EXPECT_EQ(walked, (QStringList{"command6", "command1", "command3", "command4", "command5",
-                                   "holiday", "label13", "weeklyAccounts", "careerbtn", "exitbtn", "hire", "dismiss", "members",
-                                   "songlist", "promote0"}));
+                                   "holiday", "label13", "weeklyAccounts", "careerbtn", "officeHelp",
+                                   "exitbtn",
+                                   "hire", "dismiss", "members", "songlist", "promote0"}));
 }
 
 }  // namespace
