@@ -1,5 +1,6 @@
 # Installs the build into a scratch prefix and checks that the programs, their desktop entries
-# and their icons land where a desktop looks for them.
+# and their icons land where a desktop looks for them, and the plots' module where the game
+# looks for it (PLOTS_DIR, relative to the prefix).
 cmake_minimum_required(VERSION 3.25)
 set(prefix ${BINARY_DIR}/install-check)
 file(REMOVE_RECURSE ${prefix})
@@ -14,7 +15,8 @@ foreach(path
         share/applications/gigwright.desktop
         share/applications/gigwright-editor.desktop
         share/icons/hicolor/scalable/apps/gigwright.svg
-        share/icons/hicolor/scalable/apps/gigwright-editor.svg)
+        share/icons/hicolor/scalable/apps/gigwright-editor.svg
+        ${PLOTS_DIR}/libgigwright-plots.so)
     if(NOT EXISTS ${prefix}/${path})
         message(FATAL_ERROR "not installed: ${path}")
     endif()
