@@ -138,11 +138,21 @@ qreal cash_on(const CareerHistory& h, Date date) {
                                                        : std::prev(after)->cash);
 }
 
+// Whole numbers only on the labels: a short span gets a tick for each unit, a longer one a few
+// round ticks.
 void set_range(QValueAxis* axis, qreal lo, qreal hi) {
-    if (lo == hi) {
-        lo -= 1;
-        hi += 1;
+    lo = std::floor(lo);
+    hi = std::ceil(hi);
+    if (hi - lo < 4) {
+        if (hi == lo) {
+            lo -= 1;
+            hi += 1;
+        }
+        axis->setRange(lo, hi);
+        axis->setTickCount(static_cast<int>(hi - lo) + 1);
+        return;
     }
+    axis->setTickCount(4);
     axis->setRange(lo, hi);
     axis->applyNiceNumbers();
 }
@@ -184,6 +194,9 @@ public:
         p->cash.line->replace(cash);
         p->popularity.line->replace(popularity);
         p->position.line->replace(position);
+        p->position.chart->setTitle(position.isEmpty()
+                                        ? QStringLiteral("Best chart position: no single in the chart yet")
+                                        : QStringLiteral("Best chart position"));
 
         QList<QPointF> gigs;
         QList<QPointF> singles;
