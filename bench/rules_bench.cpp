@@ -1,6 +1,7 @@
 // rules_bench.cpp: the rules' costs, each beside the floor of the same work: the weekly turn, save
-// against one plain write, flush and rename, load against one plain read, the chart ranking and
-// the start-up initialisation. Run from a folder on the disk the saves live on (scripts/bench.sh).
+// against plain writes, flushes and renames of the slot and its history, load against plain reads
+// of both, the chart ranking and the start-up initialisation. Run from a folder on the disk the
+// saves live on (scripts/bench.sh).
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "editor/core/default_bands.h"
 #include "game/game.h"
 #include "game/office/update.h"
+#include "game/saves/history_file.h"
 #include "game/saves/save_file.h"
 #include "game/state/chart.h"
 #include "game/state/startup.h"
@@ -92,6 +94,7 @@ struct FullGame {
             state.song[i].single_demand = 400;
         }
         office.game_over = false;
+        state.career.weeks.clear();  // keeps its room: each week adds one as in a real game
     }
 
     GameState state;
@@ -169,28 +172,37 @@ void BM_Save(benchmark::State& bench) {
     }
 }
 
+// A plain write, flush and rename of `bytes` as `name`.
+bool plain_write(const std::string& name, const std::string& bytes) {
+    const std::string temporary = name + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+           ::fsync(fd) == 0 && ::close(fd) == 0 && ::rename(temporary.c_str(), name.c_str()) == 0;
+}
+
+// What a save writes: the slot and, beside it, the career history (here a game's first week).
+struct SaveFloor {
+    std::string slot = std::string(kSaveBytes, 'x');
+    std::string history =
+        "gigwright-history 1\nband The Benchmarks\nweek 37142 1000000 5000 1\n";
+};
+
 void BM_FloorWriteFsyncRename(benchmark::State& bench) {
-    const std::string bytes(kSaveBytes, 'x');
+    const SaveFloor files;
     for (auto _ : bench) {
-        const int fd = ::open("floor.tmp", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 ||
-            ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-            ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename("floor.tmp", "floor.gws") != 0) {
+        if (!plain_write("floor.history", files.history) || !plain_write("floor.gws", files.slot)) {
             bench.SkipWithError("the plain write failed");
             break;
         }
     }
 }
 
-// The same, and the folder flushed after the rename as the game's save does, so that the new
-// name itself survives a power cut.
+// The same, and the folder flushed after the renames as the game's save does, so that the new
+// names themselves survive a power cut.
 void BM_FloorWithFolderFlush(benchmark::State& bench) {
-    const std::string bytes(kSaveBytes, 'x');
+    const SaveFloor files;
     for (auto _ : bench) {
-        const int fd = ::open("floor.tmp", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 ||
-            ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-            ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename("floor.tmp", "floor.gws") != 0) {
+        if (!plain_write("floor.history", files.history) || !plain_write("floor.gws", files.slot)) {
             bench.SkipWithError("the plain write failed");
             break;
         }
@@ -220,7 +232,9 @@ void BM_FloorRead(benchmark::State& bench) {
     FullGame full;
     save_game(full.game, 1, ".");
     const std::string path = slot_file_name(1);
+    const std::string history = history_path(1, ".");
     std::string bytes(kSaveBytes, '\0');
+    std::string history_bytes(4096, '\0');
     for (auto _ : bench) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0 ||
@@ -229,7 +243,15 @@ void BM_FloorRead(benchmark::State& bench) {
             break;
         }
         ::close(fd);
+        // And the history beside it, as a load reads it.
+        const int beside = ::open(history.c_str(), O_RDONLY | O_CLOEXEC);
+        if (beside < 0 || ::read(beside, history_bytes.data(), history_bytes.size()) <= 0) {
+            bench.SkipWithError("the plain read of the history failed");
+            break;
+        }
+        ::close(beside);
         benchmark::DoNotOptimize(bytes.data());
+        benchmark::DoNotOptimize(history_bytes.data());
     }
 }
 
@@ -374,10 +396,12 @@ struct Line {
 constexpr Line kLines[] = {
     {"weekly turn (full band, contract, 20 singles, 51 rivals)", "BM_WeeklyTurn",
      "BM_FloorTurnDraws", "its random draws alone", 0, 5},
-    {"save (97,152 bytes)", "BM_Save", "BM_FloorWriteFsyncRename", "write+fsync+rename", 1.5, 0},
+    {"save (97,152 bytes and its history)", "BM_Save", "BM_FloorWriteFsyncRename",
+     "write+fsync+rename of both", 1.5, 0},
     {"save, against the floor with the folder flushed too", "BM_Save", "BM_FloorWithFolderFlush",
      "write+fsync+rename+fsync of the folder", 0, 0},
-    {"load (97,152 bytes)", "BM_Load", "BM_FloorRead", "open+read", 2.0, 0},
+    {"load (97,152 bytes and its history)", "BM_Load", "BM_FloorRead", "open+read of both", 2.0,
+     0},
     {"chart ranking (70 entries)", "BM_RankChart", "BM_FloorSort70", "sort of 70 pairs", 0, 0},
     {"start-up initialisation", "BM_InitialiseData", "BM_FloorReadBandsDat", "read of bands.dat", 0,
      0},

@@ -331,43 +331,37 @@ bool is_temporary_for(const std::string& path, const std::string& name) {
            name.ends_with(ending);
 }
 
-std::string write_file_atomically(const std::string& path, const std::string& bytes,
-                                  const WriteOptions& options) {
-    const std::string folder_path = directory_of(path);
-    const std::string name = name_of(path);
-    Descriptor folder(::open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.valid()) {
-        return describe_errno("Cannot open the folder", folder_path, errno);
-    }
-    std::string error;
-    const FolderLock lock(folder.get(), folder_path, options.lock_wait, path, error);
-    if (!error.empty()) {
-        return error;
-    }
-    remove_leftovers(folder.get(), name);
+namespace {
 
+// One file of a write, on its way: its temporary file, written and flushed but not yet renamed.
+struct Staged {
+    std::string name;       // the file's name in the folder
+    std::string temporary;  // its temporary name there, once created
+};
+
+// Writes `bytes` to a new temporary file beside `name` (`path`) in `folder` and flushes it; `staged`
+// receives the temporary name as soon as the file exists. Empty on success, else the reason.
+std::string stage(int folder, const std::string& folder_path, const std::string& path,
+                  const std::string& name, const std::string& bytes, const WriteOptions& options,
+                  Staged& staged) {
+    remove_leftovers(folder, name);
     // A new name each time, created here and now: nothing planted at it can be written through.
-    std::string temporary;
     Descriptor fd(-1);
     for (int attempt = 0; attempt < 100 && !fd.valid(); ++attempt) {
-        temporary = temporary_name(
+        std::string temporary = temporary_name(
             name, options.temporary_suffix ? options.temporary_suffix() : random_suffix());
-        fd = Descriptor(::openat(folder.get(), temporary.c_str(),
+        fd = Descriptor(::openat(folder, temporary.c_str(),
                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (!fd.valid() && errno != EEXIST) {
+        if (fd.valid()) {
+            staged.temporary = std::move(temporary);
+        } else if (errno != EEXIST) {
             return describe_errno("Cannot create", in_folder(folder_path, temporary), errno);
         }
     }
     if (!fd.valid()) {
         return "Cannot create a temporary file beside " + path + ": every name tried was taken.";
     }
-    const std::string temporary_path = in_folder(folder_path, temporary);
-    const auto fail = [&](const char* what, const std::string& which) {
-        std::string reason = describe_errno(what, which, errno);
-        fd.close();
-        ::unlinkat(folder.get(), temporary.c_str(), 0);
-        return reason;
-    };
+    const std::string temporary_path = in_folder(folder_path, staged.temporary);
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd.get(), bytes.data() + written, bytes.size() - written);
@@ -375,20 +369,76 @@ std::string write_file_atomically(const std::string& path, const std::string& by
             if (errno == EINTR) {
                 continue;
             }
-            return fail("Cannot write", temporary_path);
+            return describe_errno("Cannot write", temporary_path, errno);
         }
         written += static_cast<std::size_t>(n);
     }
     if (::fsync(fd.get()) != 0) {
-        return fail("Cannot flush", temporary_path);
+        return describe_errno("Cannot flush", temporary_path, errno);
     }
     if (!fd.close()) {
-        return fail("Cannot close", temporary_path);
+        return describe_errno("Cannot close", temporary_path, errno);
     }
-    if (::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0) {
-        return fail("Cannot replace", path);
+    return {};
+}
+
+}  // namespace
+
+std::string write_file_atomically(const std::string& path, const std::string& bytes,
+                                  const WriteOptions& options) {
+    return write_files_atomically({{path, bytes}}, options);
+}
+
+std::string write_files_atomically(const std::vector<FileImage>& files,
+                                   const WriteOptions& options) {
+    if (files.empty()) {
+        return {};
     }
-    // Make the rename itself durable.
+    const std::string folder_path = directory_of(files.front().path);
+    for (const FileImage& file : files) {
+        if (directory_of(file.path) != folder_path) {
+            return "Cannot write " + file.path + " with " + files.front().path +
+                   ": they are not in the same folder.";
+        }
+    }
+    Descriptor folder(::open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) {
+        return describe_errno("Cannot open the folder", folder_path, errno);
+    }
+    std::string error;
+    const FolderLock lock(folder.get(), folder_path, options.lock_wait, files.front().path, error);
+    if (!error.empty()) {
+        return error;
+    }
+    std::vector<Staged> staged(files.size());
+    const auto discard = [&](std::size_t from) {
+        for (std::size_t i = from; i < staged.size(); ++i) {
+            if (!staged[i].temporary.empty()) {
+                ::unlinkat(folder.get(), staged[i].temporary.c_str(), 0);
+            }
+        }
+    };
+    // Every file is written and flushed before any is renamed: a failure on the way leaves every
+    // one of them as it was.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        staged[i].name = name_of(files[i].path);
+        error = stage(folder.get(), folder_path, files[i].path, staged[i].name, files[i].bytes,
+                      options, staged[i]);
+        if (!error.empty()) {
+            discard(0);
+            return error;
+        }
+    }
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        if (::renameat(folder.get(), staged[i].temporary.c_str(), folder.get(),
+                       staged[i].name.c_str()) != 0) {
+            error = describe_errno("Cannot replace", files[i].path, errno);
+            discard(i);
+            ::fsync(folder.get());
+            return error;
+        }
+    }
+    // Make the renames themselves durable: one flush of the folder for all of them.
     ::fsync(folder.get());
     return {};
 }

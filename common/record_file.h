@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -184,6 +185,19 @@ struct WriteOptions {
 // file is busy, and nothing is written.
 std::string write_file_atomically(const std::string& path, const std::string& bytes,
                                   const WriteOptions& options = {});
+
+// One file of a write of several.
+struct FileImage {
+    std::string path;
+    std::string bytes;
+};
+
+// Writes several files of one folder as write_file_atomically writes one, under one hold of the
+// folder's lock: each is written and flushed to its temporary file first, then they are renamed
+// in the order given and the folder is flushed once. A failure before the renames changes none
+// of them; a rename that fails leaves the files before it new and the rest as they were.
+std::string write_files_atomically(const std::vector<FileImage>& files,
+                                   const WriteOptions& options = {});
 
 // The temporary names write_file_atomically uses beside `path`: "." + file name + "." + suffix
 // + ".tmp"; whether `name` (a name in the same folder) is one of them.

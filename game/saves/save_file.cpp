@@ -296,14 +296,12 @@ std::string save_game(Game& game, int slot, const std::string& directory) {
     if (!error.empty()) {
         return error;
     }
-    // The history goes first: should the save itself then fail, the slot keeps its old game, and
-    // the weeks the new history holds beyond that game's date are left out when it is loaded.
-    const std::string history = encode_history(game.state.band_name, game.state.career);
-    if (std::string failed = write_file_atomically(history_path(slot, directory), history);
-        !failed.empty()) {
-        return failed;
-    }
-    return write_file_atomically(slot_path(slot, directory), bytes);
+    // The history is renamed into place first: should the slot's own rename then fail, the slot
+    // keeps its old game, and the weeks the new history holds beyond that game's date are left
+    // out when it is loaded.
+    return write_files_atomically(
+        {{history_path(slot, directory), encode_history(game.state.band_name, game.state.career)},
+         {slot_path(slot, directory), bytes}});
 }
 
 bool load_game(Game& game, int slot, const std::string& directory, std::string* reason) {

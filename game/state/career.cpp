@@ -14,14 +14,24 @@ std::int16_t best_chart_position(const GameState& state) {
     if (state.band_name.empty()) {
         return 0;
     }
-    const std::array<int, kChartEntries> order = chart_order(state);
-    for (std::size_t p = 0; p < order.size(); ++p) {
-        const ChartEntry& entry = state.chart[static_cast<std::size_t>(order[p])];
-        if (holds_track(entry) && entry.chart_band_name == state.band_name) {
-            return static_cast<std::int16_t>(p + 1);
+    // The band's best entry in the chart's order, found and placed without sorting all seventy:
+    // this runs every week.
+    int best = 0;
+    for (int i = 1; i <= kChartEntries; ++i) {
+        const ChartEntry& entry = state.chart[static_cast<std::size_t>(i)];
+        if (holds_track(entry) && entry.chart_band_name == state.band_name &&
+            (best == 0 || ranks_before(state, i, best))) {
+            best = i;
         }
     }
-    return 0;
+    if (best == 0) {
+        return 0;
+    }
+    int position = 1;
+    for (int i = 1; i <= kChartEntries; ++i) {
+        position += ranks_before(state, i, best) ? 1 : 0;
+    }
+    return static_cast<std::int16_t>(position);
 }
 
 void record_week(GameState& state) {

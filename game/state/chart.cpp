@@ -10,22 +10,29 @@ bool holds_track(const ChartEntry& entry) {
     return !entry.chart_band_name.empty() || !entry.chart_track_name.empty();
 }
 
+namespace {
+// The order itself, where the sort can inline it.
+bool before(const GameState& state, int a, int b) {
+    const ChartEntry& x = state.chart[static_cast<std::size_t>(a)];
+    const ChartEntry& y = state.chart[static_cast<std::size_t>(b)];
+    if (holds_track(x) != holds_track(y)) {
+        return holds_track(x);
+    }
+    if (x.chart_sales != y.chart_sales) {
+        return x.chart_sales > y.chart_sales;
+    }
+    return a < b;
+}
+}  // namespace
+
+bool ranks_before(const GameState& state, int a, int b) { return before(state, a, b); }
+
 std::array<int, kChartEntries> chart_order(const GameState& state) {
     std::array<int, kChartEntries> order{};
     std::iota(order.begin(), order.end(), 1);
-    const auto& chart = state.chart;
     // A strict order over all seventy entries, so every position is taken exactly once.
-    std::sort(order.begin(), order.end(), [&chart](int a, int b) {
-        const ChartEntry& x = chart[static_cast<std::size_t>(a)];
-        const ChartEntry& y = chart[static_cast<std::size_t>(b)];
-        if (holds_track(x) != holds_track(y)) {
-            return holds_track(x);
-        }
-        if (x.chart_sales != y.chart_sales) {
-            return x.chart_sales > y.chart_sales;
-        }
-        return a < b;
-    });
+    std::sort(order.begin(), order.end(),
+              [&state](int a, int b) { return before(state, a, b); });
     return order;
 }
 

@@ -26,8 +26,11 @@ using ChartRows = std::array<ChartRow, kChartRows>;
 // and are never shown.
 bool holds_track(const ChartEntry& entry);
 
-// The entry numbers 1..70 from first place to last: by sales from high to low, equal sales to
-// the lower entry number first, entries that hold no track after all others.
+// Whether entry `a` ranks before entry `b` (both 1..70): by sales from high to low, equal sales
+// to the lower entry number first, entries that hold no track after all others.
+bool ranks_before(const GameState& state, int a, int b);
+
+// The entry numbers 1..70 from first place to last, in that order.
 std::array<int, kChartEntries> chart_order(const GameState& state);
 
 // Gives every entry 1..70 its `chart_position`: each position 1..70 goes to exactly one entry,
