@@ -189,5 +189,45 @@ TEST(RecordFile, AnAtomicWriteReplacesTheFileWholeOrNotAtAll) {
               (std::set<std::string>{"slot.gws", kLockFileName, ".other.gws.k1ll3d.tmp"}));
 }
 
+// Several files written together: all or none before the renames; in order after.
+TEST(RecordFile, FilesWrittenTogetherAreAllReplacedOrNoneWhenOneCannotBeWritten) {
+    testing::TempDir dir;
+    const std::string first = dir.file("one.history");
+    const std::string second = dir.file("one.gws");
+    ASSERT_EQ(write_files_atomically({{first, "old history"}, {second, "old slot"}}), "");
+    ASSERT_EQ(write_files_atomically({{first, "new history"}, {second, "new slot"}}), "");
+    EXPECT_EQ(testing::read_file(first), "new history");
+    EXPECT_EQ(testing::read_file(second), "new slot");
+
+    // The second file's temporary names are all taken: the first is left as it was, and neither
+    // leaves a temporary file behind.
+    WriteOptions options;
+    options.temporary_suffix = [] { return std::string("taken"); };
+    std::ofstream(dir.file(".one.gws.taken.tmp")) << "someone else's";
+    const std::string said =
+        write_files_atomically({{first, "newer history"}, {second, "newer slot"}}, options);
+    EXPECT_EQ(said, "Cannot create a temporary file beside " + second +
+                        ": every name tried was taken.");
+    EXPECT_EQ(testing::read_file(first), "new history");
+    EXPECT_EQ(testing::read_file(second), "new slot");
+    EXPECT_FALSE(std::filesystem::exists(dir.file(".one.history.taken.tmp")));
+
+    // A folder in the second's place: the first is renamed, the second stays, nothing is left.
+    std::filesystem::remove(dir.file(".one.gws.taken.tmp"));
+    std::filesystem::remove(second);
+    std::filesystem::create_directory(second);
+    EXPECT_EQ(write_files_atomically({{first, "newest history"}, {second, "newest slot"}}),
+              "Cannot replace " + second + ": Is a directory");
+    EXPECT_EQ(testing::read_file(first), "newest history");
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp"))
+            << entry.path().filename().string();
+    }
+
+    EXPECT_EQ(write_files_atomically({{first, "a"}, {dir.file("elsewhere/b"), "b"}}),
+              "Cannot write " + dir.file("elsewhere/b") + " with " + first +
+                  ": they are not in the same folder.");
+}
+
 }  // namespace
 }  // namespace gigwright
