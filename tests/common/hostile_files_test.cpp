@@ -211,6 +211,19 @@ const std::vector<Hostile>& hostiles() {
     return rows;
 }
 
+// A game started in `folder`, ready to load from it, its boxes recorded.
+struct LoadingGame {
+    explicit LoadingGame(const std::string& folder) {
+        initialise_data(state, folder + "/bands.dat");
+    }
+    GameState state;
+    Office office;
+    MersenneRandom random{1};
+    RecordingDialogs dialogs;
+    Messages messages;
+    Game game{state, office, random, dialogs, messages};
+};
+
 bool is(const Hostile& row, const char* kind) { return std::string(row.kind) == kind; }
 
 // One reader over every kind of file: what it shows for each, and that neither its folder nor
@@ -270,21 +283,15 @@ TEST(HostileFiles, EachSaveSlotIsReadOrRefusedWithItsReasonAndTheOthersStillLoad
     };
     reader.observe = [](const std::string& folder) {
         std::vector<std::string> seen;
-        GameState state;
-        initialise_data(state, folder + "/bands.dat");
-        read_slot_band_names(state, folder);
+        LoadingGame loading(folder);
+        read_slot_band_names(loading.state, folder);
         seen.reserve(kSaveSlots + 2);
         for (int slot = 0; slot < kSaveSlots; ++slot) {
-            seen.push_back(slot_caption(state, slot));
+            seen.push_back(slot_caption(loading.state, slot));
         }
-        Office office;
-        MersenneRandom random(1);
-        RecordingDialogs dialogs;
-        Messages messages;
-        Game game{state, office, random, dialogs, messages};
-        load_command(game, 1, {}, folder);
-        load_command(game, 2, {}, folder);
-        seen.insert(seen.end(), dialogs.seen.begin(), dialogs.seen.end());
+        load_command(loading.game, 1, {}, folder);
+        load_command(loading.game, 2, {}, folder);
+        seen.insert(seen.end(), loading.dialogs.seen.begin(), loading.dialogs.seen.end());
         return seen;
     };
     reader.expected = [](const Hostile& row, const std::string& refusal) {
@@ -396,17 +403,11 @@ TEST(HostileFiles, ACareerHistoryIsReadOrRefusedAndTheGameLoadsEither) {
         write_all(folder + "/gwsave1.gws", valid_save("Slot Band"));
     };
     reader.observe = [](const std::string& folder) {
-        GameState state;
-        initialise_data(state, folder + "/bands.dat");
-        Office office;
-        MersenneRandom random(1);
-        RecordingDialogs dialogs;
-        Messages messages;
-        Game game{state, office, random, dialogs, messages};
-        load_command(game, 1, {}, folder);
-        std::vector<std::string> seen = dialogs.seen;
-        seen.push_back(std::to_string(state.career.weeks.size()) + " weeks; " +
-                       state.career.unread);
+        LoadingGame loading(folder);
+        load_command(loading.game, 1, {}, folder);
+        std::vector<std::string> seen = loading.dialogs.seen;
+        seen.push_back(std::to_string(loading.state.career.weeks.size()) + " weeks; " +
+                       loading.state.career.unread);
         return seen;
     };
     reader.expected = [](const Hostile& row, const std::string& refusal) {

@@ -24,6 +24,7 @@
 #include "game/screens/game_app.h"
 #include "platform/qt/qt_dialogs.h"
 #include "tests/support/find.h"
+#include "tests/support/gig_ready.h"
 #include "tests/support/scripted.h"
 
 namespace gigwright {
@@ -74,30 +75,10 @@ protected:
         }
     }
 
-    // A band that can play a gig this week at The Queens Head.
+    // On the gig page, with a band that can play this week at The Queens Head.
     void ready_for_a_gig() {
         new_game();
-        GameState& s = app.state;
-        const char* names[] = {"", "Aaron Johnson", "Anne Smith", "Ben Jones", "Beth Hill"};
-        for (int i = 1; i <= kSlots; ++i) {
-            BandMember& m = s.member[i];
-            m.member_name = names[i];
-            m.member_gender = i % 2 ? "Male" : "Female";
-            m.member_talent = 5;
-            m.member_looks = 7;
-            m.member_happiness = 10;
-        }
-        for (int i = 1; i <= 3; ++i) {
-            s.song[i].song_title = "Song " + std::to_string(i);
-            s.song[i].song_quality = 20;
-        }
-        s.song_count = 3;
-        s.popularity = 70;
-        s.venue[2].venue_available = kTrue;
-        update(app.game);
-        listupdate(app.game);
-        updatesonglist(app.game);
-        app.office()->render();
+        testing::ready_for_a_gig(app);
         find<QToolButton>(app.office(), "command4")->click();
         ASSERT_EQ(current(), app.gig());
     }
