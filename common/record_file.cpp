@@ -389,6 +389,41 @@ std::string write_file_atomically(const std::string& path, const std::string& by
     return write_files_atomically({{path, bytes}}, options);
 }
 
+std::string place_file_if_absent(const std::string& path, const std::string& bytes,
+                                 bool& placed, const WriteOptions& options) {
+    placed = false;
+    const std::string folder_path = directory_of(path);
+    const std::string name = name_of(path);
+    Descriptor folder(::open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) {
+        return describe_errno("Cannot open the folder", folder_path, errno);
+    }
+    std::string error;
+    const FolderLock lock(folder.get(), folder_path, options.lock_wait, path, error);
+    if (!error.empty()) {
+        return error;
+    }
+    struct stat seen {};
+    if (::fstatat(folder.get(), name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0) {
+        return {};  // already there, whatever it is: it is the player's
+    }
+    Staged staged;
+    error = stage(folder.get(), folder_path, path, name, bytes, options, staged);
+    if (error.empty()) {
+        // A link, unlike a rename, never replaces what is there.
+        if (::linkat(folder.get(), staged.temporary.c_str(), folder.get(), name.c_str(), 0) == 0) {
+            placed = true;
+        } else if (errno != EEXIST) {
+            error = describe_errno("Cannot create", path, errno);
+        }
+    }
+    if (!staged.temporary.empty()) {
+        ::unlinkat(folder.get(), staged.temporary.c_str(), 0);
+    }
+    ::fsync(folder.get());
+    return error;
+}
+
 std::string write_files_atomically(const std::vector<FileImage>& files,
                                    const WriteOptions& options) {
     if (files.empty()) {

@@ -199,6 +199,13 @@ struct FileImage {
 std::string write_files_atomically(const std::vector<FileImage>& files,
                                    const WriteOptions& options = {});
 
+// Puts `bytes` at `path` only when nothing is there yet, as a first start seeds a new folder:
+// written and flushed to a temporary file first and then linked into place, so a reader sees no
+// file or the whole one, and anything that appears at `path` meanwhile is kept. `placed` says
+// whether the file was put there. Empty on success (placed or not), else the reason.
+std::string place_file_if_absent(const std::string& path, const std::string& bytes,
+                                 bool& placed, const WriteOptions& options = {});
+
 // The temporary names write_file_atomically uses beside `path`: "." + file name + "." + suffix
 // + ".tmp"; whether `name` (a name in the same folder) is one of them.
 bool is_temporary_for(const std::string& path, const std::string& name);

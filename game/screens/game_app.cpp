@@ -110,7 +110,7 @@ NewspaperScreen* GameApp::newspaper() {
 SaveScreen* GameApp::save_screen() {
     if (!save_) {
         build_screens();
-        save_ = new SaveScreen(game, SaveScreen::Mode::load);
+        save_ = new SaveScreen(game, SaveScreen::Mode::load, folder_);
         stage_->add(save_);
         connect(save_, &SaveScreen::backRequested, this, &GameApp::close_save);
         // The office is in front before "Game Saved" or "Game Loaded" is shown.
@@ -178,7 +178,7 @@ GameApp::~GameApp() {
 
 void GameApp::start(const std::string& bands_path) {
     bands_path_ = bands_path;
-    read_slot_band_names(state);
+    read_slot_band_names(state, folder_);
     stage_->show_page(title_);
     stage_->show();
     const std::string notice = start_up(game, bands_path);
@@ -235,7 +235,7 @@ void GameApp::on_play_again() {
     office_model = Office{};
     gig_booking = GigBooking{};
     newspaper_model = Newspaper{};
-    read_slot_band_names(state);
+    read_slot_band_names(state, folder_);
     const std::string notice = start_up(game, bands_path_);
     set_weekly_accounts(game, settings().value(QStringLiteral("weeklyAccounts"), false).toBool());
     main_->setEnabled(true);

@@ -34,6 +34,9 @@ public:
     // wrong with bands.dat is told once the program is running.
     void start(const std::string& bands_path = "bands.dat");
 
+    // The game folder the save slots are in ("." until set); set before start.
+    void set_folder(std::string folder) { folder_ = std::move(folder); }
+
     // The one window; every box of the game belongs to it.
     Stage* stage() const { return stage_; }
     TitleScreen* title() const { return title_; }
@@ -101,6 +104,7 @@ private:
     QPointer<CareerScreen> career_;
     QPointer<EndScreen> end_;
     std::string bands_path_ = "bands.dat";
+    std::string folder_ = ".";
     QPointer<HelpScreen> help_;
     QPointer<QWidget> help_opener_;  // the page BACK returns to
     QPointer<QWidget> focus_before_messages_;

@@ -13,8 +13,8 @@
 
 namespace gigwright {
 
-SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
-    : QWidget(parent), game_(game) {
+SaveScreen::SaveScreen(Game& game, Mode mode, std::string folder, QWidget* parent)
+    : QWidget(parent), game_(game), folder_(std::move(folder)) {
     setObjectName(QStringLiteral("savefrm"));
     setWindowTitle(QStringLiteral("Gigwright"));
 
@@ -65,9 +65,13 @@ SaveScreen::SaveScreen(Game& game, Mode mode, QWidget* parent)
         load_->setEnabled(true);
     });
     connect(save_, &QPushButton::clicked, this,
-            [this] { save_command(game_, slots_->checkedId(), [this] { emit saved(); }); });
+            [this] {
+                save_command(game_, slots_->checkedId(), [this] { emit saved(); }, folder_);
+            });
     connect(load_, &QPushButton::clicked, this,
-            [this] { load_command(game_, slots_->checkedId(), [this] { emit loaded(); }); });
+            [this] {
+                load_command(game_, slots_->checkedId(), [this] { emit loaded(); }, folder_);
+            });
     connect(back, &QPushButton::clicked, this, &SaveScreen::backRequested);
     bind_key(this, QKeySequence(Qt::Key_Escape), back);
 
@@ -81,7 +85,7 @@ void SaveScreen::open(Mode mode) {
         const QString caption = QString::fromStdString(slot_caption(game_.state, i));
         QAbstractButton* option = slots_->button(i);
         option->setText(literal_caption(caption));
-        const QString detail = QString::fromStdString(slot_detail(i));
+        const QString detail = QString::fromStdString(slot_detail(i, folder_));
         details_[static_cast<std::size_t>(i)]->setText(detail);
         option->setAccessibleName(caption);
         option->setAccessibleDescription(detail);

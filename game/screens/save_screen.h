@@ -1,6 +1,8 @@
 // save_screen.h: the save screen (`savefrm`): four slots, Save, Load and BACK.
 #pragma once
 
+#include <string>
+
 #include <array>
 
 #include <QButtonGroup>
@@ -18,7 +20,8 @@ public:
     // From the office: Save and Load; from the title: Load only.
     enum class Mode { save, load };
 
-    SaveScreen(Game& game, Mode mode, QWidget* parent = nullptr);
+    // The slots are those of the game folder `folder`.
+    SaveScreen(Game& game, Mode mode, std::string folder = ".", QWidget* parent = nullptr);
 
     // Opening the page in a mode: the slots captioned as the title found them, none picked.
     void open(Mode mode);
@@ -35,6 +38,7 @@ signals:
 
 private:
     Game& game_;
+    std::string folder_;
     QButtonGroup* slots_;
     QPushButton* save_;
     QPushButton* load_;
