@@ -18,7 +18,7 @@ namespace gigwright::editor {
 class EditorWindow : public QWidget {
     Q_OBJECT
 public:
-    // Loading the window opens `bands_path` (bands.dat in the working folder).
+    // Loading the window opens `bands_path` (bands.dat in the game folder).
     EditorWindow(Editor& editor, Random& random, Dialogs& dialogs,
                  std::string bands_path = kBandsFile, QWidget* parent = nullptr);
 
