@@ -52,10 +52,14 @@ GameFolder open_game_folder(const QString& chosen) {
 }
 
 QString default_bands_file() {
-    const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                                     QStringLiteral("gigwright/bands.dat"));
-    if (!installed.isEmpty()) {
-        return installed;
+    // The system's data folders only: the player's own (~/.local/share) holds the game folder,
+    // whose bands.dat is the player's, not a default.
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    for (const QString& place : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString installed = QDir(place).filePath(QStringLiteral("gigwright/bands.dat"));
+        if (QDir::cleanPath(place) != QDir::cleanPath(own) && QFileInfo(installed).isFile()) {
+            return installed;
+        }
     }
     // In a build: beside the game, or one folder up from the editor.
     const QDir programs(QCoreApplication::applicationDirPath());

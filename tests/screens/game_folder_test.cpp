@@ -142,5 +142,19 @@ TEST(GameFolder, AFirstStartCopiesTheDefaultBandsOnceAndNeverOverAFileThere) {
     }
 }
 
+// The default is the installed file, or the build's: never the player's own game folder's.
+TEST(GameFolder, TheDefaultBandsAreTheInstalledOrTheBuildsNeverThePlayers) {
+    const std::string own =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() +
+        "/gigwright";
+    fs::create_directories(own);
+    std::ofstream(own + "/bands.dat") << "the player's edited bands";
+    const QString found = default_bands_file();
+    EXPECT_FALSE(found.isEmpty()) << "a build makes one beside its programs";
+    EXPECT_TRUE(found.endsWith(QStringLiteral("/bands.dat")));
+    EXPECT_FALSE(found.startsWith(QString::fromStdString(own)));
+    fs::remove_all(own);
+}
+
 }  // namespace
 }  // namespace gigwright
