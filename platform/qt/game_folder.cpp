@@ -55,8 +55,9 @@ QString default_bands_file() {
     // The system's data folders only: the player's own (~/.local/share) holds the game folder,
     // whose bands.dat is the player's, not a default.
     const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    for (const QString& place : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        const QString installed = QDir(place).filePath(QStringLiteral("gigwright/bands.dat"));
+    const QStringList places = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString& place : places) {
+        QString installed = QDir(place).filePath(QStringLiteral("gigwright/bands.dat"));
         if (QDir::cleanPath(place) != QDir::cleanPath(own) && QFileInfo(installed).isFile()) {
             return installed;
         }
