@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # setup.sh: installs the Debian packages Gigwright needs to build, test and run (once).
+#   scripts/setup.sh [MORE PACKAGES...]   and any the calling script needs besides
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
           qt6-charts-dev libqt6opengl6-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core desktop-file-utils)
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+          desktop-file-utils appstream man-db groff-base)
 packages+=("$@")
 
 missing=()

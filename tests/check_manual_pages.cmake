@@ -1,0 +1,27 @@
+# Renders each installed manual page (PAGES, compressed) with man, all of groff's warnings on, at
+# a fixed width: any warning fails, and so does a page that lacks one of its sections or options.
+cmake_minimum_required(VERSION 3.25)
+set(ENV{LC_ALL} C.UTF-8)
+set(ENV{MANWIDTH} 80)
+set(sections NAME SYNOPSIS DESCRIPTION OPTIONS FILES ENVIRONMENT "EXIT STATUS" "SEE ALSO")
+set(options --help --version "--data-dir dir" XDG_DATA_HOME DISPLAY QT_QPA_PLATFORM bands.dat
+    .gigwright.lock)
+foreach(page IN LISTS PAGES)
+    execute_process(COMMAND ${MAN} --warnings=w -l ${page}
+        RESULT_VARIABLE result OUTPUT_VARIABLE text ERROR_VARIABLE warnings)
+    if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
+        message(FATAL_ERROR "man -l ${page}: status ${result}\n${warnings}")
+    endif()
+    foreach(section IN LISTS sections)
+        if(NOT text MATCHES "(^|\n)${section}\n")
+            message(FATAL_ERROR "${page} has no ${section} section:\n${text}")
+        endif()
+    endforeach()
+    foreach(word IN LISTS options)
+        string(FIND "${text}" "${word}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "${page} does not mention ${word}:\n${text}")
+        endif()
+    endforeach()
+endforeach()
+message(STATUS "the manual pages render without a warning")
