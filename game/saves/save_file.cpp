@@ -287,52 +287,73 @@ bool decode_save(RecordReader file, GameState& into, std::string* problem) {
     return !file.damaged();  // never, after the check above; kept as the reader's own word
 }
 
+SaveFiles slot_files(int slot, const std::string& directory) {
+    return {slot_path(slot, directory), history_path(slot, directory)};
+}
+
+SaveImage save_image(const GameState& state, const SaveFiles& files) {
+    SaveImage image;
+    const std::string bytes = encode_save(state, image.error);
+    if (!image.error.empty()) {
+        return image;
+    }
+    // The history is renamed into place first: should the game's own rename then fail, the file
+    // keeps its old game, and the weeks the new history holds beyond that game's date are left
+    // out when it is loaded.
+    image.files = {{files.history, encode_history(state.band_name, state.career)},
+                   {files.game, bytes}};
+    return image;
+}
+
+std::string write_save(const SaveImage& image) {
+    if (!image.error.empty()) {
+        return image.error;
+    }
+    return write_files_atomically(image.files);
+}
+
 std::string save_game(Game& game, int slot, const std::string& directory) {
     if (!valid_slot(slot)) {
         return "There is no save slot " + std::to_string(slot) + ".";
     }
-    std::string error;
-    const std::string bytes = encode_save(game.state, error);
-    if (!error.empty()) {
-        return error;
-    }
-    // The history is renamed into place first: should the slot's own rename then fail, the slot
-    // keeps its old game, and the weeks the new history holds beyond that game's date are left
-    // out when it is loaded.
-    return write_files_atomically(
-        {{history_path(slot, directory), encode_history(game.state.band_name, game.state.career)},
-         {slot_path(slot, directory), bytes}});
+    return write_save(save_image(game.state, slot_files(slot, directory)));
 }
 
-bool load_game(Game& game, int slot, const std::string& directory, std::string* reason) {
-    const auto fail = [reason](std::string why) {
+bool load_save(Game& game, const SaveFiles& files, std::string* reason) {
+    FileRead file = read_record_file(files.game, kSaveRecords, "a save");
+    if (!file.read()) {
         if (reason) {
-            *reason = std::move(why);
+            *reason = file.reason;
         }
         return false;
-    };
-    if (!valid_slot(slot)) {
-        return fail("There is no save slot " + std::to_string(slot) + ".");
-    }
-    const std::string path = slot_path(slot, directory);
-    FileRead file = read_record_file(path, kSaveRecords, "a save");
-    if (!file.read()) {
-        return fail(file.reason);
     }
     // Nothing changes unless the whole file can be used.
     std::string problem;
     if (!decode_save(std::move(file.records), game.state, &problem)) {
-        return fail(path + " " + problem);
+        if (reason) {
+            *reason = files.game + " " + problem;
+        }
+        return false;
     }
     reset_unsaved(game.state);
     // A missing or damaged history only empties the plots; the game itself is loaded.
-    game.state.career = read_history(history_path(slot, directory), game.state.band_name,
-                                     game.state.current_date);
+    game.state.career =
+        read_history(files.history, game.state.band_name, game.state.current_date);
     reset_office(game.office, game.state);
     update(game);
     listupdate(game);
     updatesonglist(game);
     return true;
+}
+
+bool load_game(Game& game, int slot, const std::string& directory, std::string* reason) {
+    if (!valid_slot(slot)) {
+        if (reason) {
+            *reason = "There is no save slot " + std::to_string(slot) + ".";
+        }
+        return false;
+    }
+    return load_save(game, slot_files(slot, directory), reason);
 }
 
 bool save_command(Game& game, int slot, const std::function<void()>& done,

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/record_file.h"
 #include "game/game.h"
@@ -26,6 +27,31 @@ std::string encode_save(const GameState& state, std::string& error);
 // `into` is then unchanged (the file is checked whole before any field is set), and `problem`
 // says why, as the rest of a sentence that starts with the file's name ("is empty.").
 bool decode_save(RecordReader file, GameState& into, std::string* problem = nullptr);
+
+// The two files of a save: the 759 records of the game, and its career history beside them.
+struct SaveFiles {
+    std::string game;
+    std::string history;
+};
+
+// Slot 0..3's files in `directory`: gwsave1.gws and gwsave1.history.
+SaveFiles slot_files(int slot, const std::string& directory);
+
+// A save ready to be written, made from the state as it is now: the files' bytes, or the text
+// that cannot be stored (`error`). Writing it needs nothing of the running game, so it can be
+// written while play goes on.
+struct SaveImage {
+    std::vector<FileImage> files;
+    std::string error;
+};
+SaveImage save_image(const GameState& state, const SaveFiles& files);
+
+// Writes both files under one hold of the folder's lock, each replaced whole or not at all.
+// Empty on success, otherwise the reason.
+std::string write_save(const SaveImage& image);
+
+// Loads the game in `files` as a slot is loaded (see load_game).
+bool load_save(Game& game, const SaveFiles& files, std::string* reason = nullptr);
 
 // Writes slot 0..3 (slot_file_name) in `directory`, beside the slot under another name and then
 // renamed over it, so a failure leaves the previous save whole. Returns an empty text on success,

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "game/office/update.h"
+#include "game/saves/autosave.h"
 #include "game/state/startup.h"
 
 namespace gigwright {
@@ -28,6 +29,9 @@ GameApp::GameApp(Random& random, Dialogs& dialogs, QObject* parent)
     messages.set_listener([this] { on_message_posted(); });
     connect(stage_, &Stage::closeRequested, this, &GameApp::on_close_requested);
     connect(title_, &TitleScreen::newGameRequested, this, &GameApp::on_new_game);
+    connect(title_, &TitleScreen::continueRequested, this, &GameApp::on_continue);
+    // One writer at a time, in order: an autosave, then the removal of a game that ended.
+    autosaves_.setMaxThreadCount(1);
     connect(title_, &TitleScreen::exitRequested, this, &GameApp::end_program);
     connect(title_, &TitleScreen::loadRequested, this,
             [this] { open_save(SaveScreen::Mode::load); });
@@ -59,6 +63,7 @@ void GameApp::build_screens() {
     connect(main_, &MainScreen::saveRequested, this, [this] { open_save(SaveScreen::Mode::save); });
     connect(main_, &MainScreen::chartRequested, this, &GameApp::open_chart);
     connect(main_, &MainScreen::careerRequested, this, &GameApp::open_career);
+    connect(main_, &MainScreen::commandDone, this, &GameApp::autosave_if_a_week_passed);
     connect(main_, &MainScreen::weeklyAccountsChanged, this,
             [](bool on) { settings().setValue(QStringLiteral("weeklyAccounts"), on); });
     main_->render();
@@ -168,6 +173,8 @@ HelpScreen* GameApp::help() {
 }
 
 GameApp::~GameApp() {
+    // A write in progress finishes before the game it reports to goes.
+    autosaves_.waitForDone();
     messages.set_listener(nullptr);
     if (title_watched_) {
         title_watched_->removeEventFilter(this);
@@ -179,6 +186,7 @@ GameApp::~GameApp() {
 void GameApp::start(const std::string& bands_path) {
     bands_path_ = bands_path;
     read_slot_band_names(state, folder_);
+    refresh_continue();
     stage_->show_page(title_);
     stage_->show();
     const std::string notice = start_up(game, bands_path);
@@ -195,8 +203,64 @@ void GameApp::start(const std::string& bands_path) {
 
 void GameApp::on_new_game() {
     if (new_game(game)) {
+        autosaved_date_.reset();
         show_office();
     }
+}
+
+void GameApp::on_continue() {
+    if (continue_command(game, [this] { show_office(); }, folder_)) {
+        autosaved_date_ = state.current_date;
+        main_->set_feedback(QStringLiteral("Continued the game of the last autosave."));
+    } else {
+        refresh_continue();
+    }
+}
+
+void GameApp::refresh_continue() {
+    std::string why;
+    const bool can = autosave_loadable(folder_, &why);
+    title_->set_continue(can, QString::fromStdString(why));
+}
+
+void GameApp::set_autosave(bool on) { autosave_on_ = on; }
+
+void GameApp::autosave_if_a_week_passed() {
+    // After a week's messages are read, once per date: a command that passed no time, or a game
+    // that has not started or has ended, writes nothing.
+    if (!autosave_on_ || office_model.game_over || messages.waiting() || !main_ ||
+        stage_->current() == title_ || state.band_name.empty() ||
+        (autosaved_date_ && *autosaved_date_ == state.current_date)) {
+        return;
+    }
+    // The bytes are made here from the running game; the disk's part waits for nobody.
+    autosaved_date_ = state.current_date;
+    SaveImage image = save_image(state, autosave_files(folder_));
+    ++autosaves_waiting_;
+    autosaves_.start([this, image = std::move(image)] {
+        const std::string failed = write_save(image);
+        QMetaObject::invokeMethod(this, [this, failed] { on_autosaved(failed); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void GameApp::on_autosaved(const std::string& failed) {
+    --autosaves_waiting_;
+    if (failed.empty()) {
+        autosave_failing_ = false;
+        return;
+    }
+    // Said once, on the office's line, until an autosave succeeds again: never a box in play.
+    if (!autosave_failing_ && main_) {
+        main_->set_feedback(QStringLiteral("The autosave could not be written. ") +
+                            QString::fromStdString(failed));
+    }
+    autosave_failing_ = true;
+}
+
+void GameApp::wait_for_autosaves() {
+    autosaves_.waitForDone();
+    QCoreApplication::sendPostedEvents(this);
 }
 
 void GameApp::show_office() {
@@ -307,6 +371,10 @@ void GameApp::on_message_posted() {
 
 void GameApp::on_all_read() {
     if (office_model.game_over) {
+        // A game that has ended can never be continued: its autosave goes, after any write of
+        // it still under way.
+        autosaves_.start([folder = folder_] { remove_autosave(folder); });
+        title_->set_continue(false);
         // The career is told on a page of its own; NEW GAME or EXIT leaves it.
         end_page()->render();
         stage_->show_page(end_);
@@ -315,6 +383,7 @@ void GameApp::on_all_read() {
     main_->setEnabled(true);
     main_->render();
     // The keyboard goes back where it was: the command that brought the messages.
+    autosave_if_a_week_passed();
     QWidget* back = focus_before_messages_;
     if (back && back->isVisible() && back->isEnabled()) {
         back->setFocus(Qt::OtherFocusReason);

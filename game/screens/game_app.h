@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QSettings>
+#include <QThreadPool>
+
+#include <optional>
 
 #include "game/game.h"
 #include "game/music/gig.h"
@@ -56,6 +59,11 @@ public:
     // The player's options kept between runs (~/.config/gigwright/gigwright.conf).
     static QSettings& settings();
 
+    // The autosave after every week (on unless turned off, as the benchmarks compare), and a
+    // wait for every autosave under way to be written and reported (for tests).
+    void set_autosave(bool on);
+    void wait_for_autosaves();
+
     // How the program ends; tests replace it to watch for the end.
     void set_quit(std::function<void()> quit) { quit_ = std::move(quit); }
 
@@ -72,6 +80,10 @@ protected:
 private:
     void build_screens();
     void on_new_game();
+    void on_continue();
+    void refresh_continue();
+    void autosave_if_a_week_passed();
+    void on_autosaved(const std::string& failed);
     void show_office();
     void open_save(SaveScreen::Mode mode);
     void close_save();
@@ -105,6 +117,11 @@ private:
     QPointer<EndScreen> end_;
     std::string bands_path_ = "bands.dat";
     std::string folder_ = ".";
+    QThreadPool autosaves_;
+    bool autosave_on_ = true;
+    std::optional<Date> autosaved_date_;  // the date last autosaved, or loaded
+    int autosaves_waiting_ = 0;
+    bool autosave_failing_ = false;
     QPointer<HelpScreen> help_;
     QPointer<QWidget> help_opener_;  // the page BACK returns to
     QPointer<QWidget> focus_before_messages_;

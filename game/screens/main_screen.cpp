@@ -293,6 +293,7 @@ void MainScreen::act(const std::function<void()>& command) {
     command();
     set_feedback(qs(describe_change(before, office_before, game_.state, game_.office)));
     render();
+    emit commandDone();
 }
 
 void MainScreen::set_feedback(const QString& text) {

@@ -36,6 +36,8 @@ signals:
     void saveRequested();
     void chartRequested();
     void careerRequested();
+    // A command has run and the office shows its result.
+    void commandDone();
     void gigRequested();
     void helpRequested();
     // The player turned the Weekly accounts option on or off.

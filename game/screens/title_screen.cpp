@@ -27,11 +27,13 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     layout->addWidget(title);
     layout->addSpacing(16);
 
+    continue_ = make_link(this, "continuebtn", QStringLiteral("CONTINUE"));
     auto* new_game = make_link(this, "New", QStringLiteral("NEW GAME"));
+    new_game_ = new_game;
     auto* load = make_link(this, "load", QStringLiteral("LOAD GAME"));
     auto* help = make_help_link(this, "helpbtn");
     auto* exit = make_link(this, "Label4", QStringLiteral("EXIT"));
-    for (QPushButton* b : {new_game, load, help, exit}) {
+    for (QPushButton* b : {continue_, new_game, load, help, exit}) {
         b->setProperty("role", "titleCommand");
         layout->addWidget(b, 0, Qt::AlignHCenter);
     }
@@ -43,14 +45,26 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     auto* secret = make_label(this, "secret", QString());
     layout->addWidget(secret);
 
+    connect(continue_, &QPushButton::clicked, this, &TitleScreen::continueRequested);
     connect(new_game, &QPushButton::clicked, this, &TitleScreen::newGameRequested);
+    set_continue(false);
     connect(load, &QPushButton::clicked, this, &TitleScreen::loadRequested);
     connect(help, &QPushButton::clicked, this, &TitleScreen::helpRequested);
     connect(exit, &QPushButton::clicked, this, &TitleScreen::exitRequested);
 
     // Enter never ends the program: EXIT takes Space or a click.
     exit->setAutoDefault(false);
-    Stage::set_first_focus(this, new_game);
+}
+
+void TitleScreen::set_continue(bool enabled, const QString& why_not) {
+    continue_->setEnabled(enabled);
+    continue_->setToolTip(literal_tooltip(
+        enabled ? QStringLiteral("Go on with the game played last, from its autosave")
+                : why_not.isEmpty() ? QStringLiteral("No game to continue: the autosave is "
+                                                     "written after every week played")
+                                    : QStringLiteral("The autosave cannot be loaded: ") + why_not));
+    // A player coming back goes on where they left off; otherwise a new game.
+    Stage::set_first_focus(this, enabled ? continue_ : new_game_);
 }
 
 }  // namespace gigwright
