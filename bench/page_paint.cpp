@@ -100,11 +100,12 @@ int run(int runs) {
     const auto repaint = [&](QWidget* page) {
         return time_to_paint(page, [stage] { stage->update(); });
     };
-    std::vector<Row> rows = {{"Next Week", {}, {}},
+    std::vector<Row> rows = {{"Next Week (autosave on)", {}, {}},
                              {"Music Chart (chart page)", {}, {}},
                              {"Play Gig (gig page)", {}, {}},
                              {"Save Game (save page)", {}, {}},
-                             {"Career, 500 weeks (career page)", {}, {}, false}};
+                             {"Career, 500 weeks (career page)", {}, {}, false},
+                             {"Next Week (autosave off)", {}, {}}};
     // A long career to plot: 500 weeks, a gig every fourth and a single every tenth.
     for (int w = 1; w <= 500; ++w) {
         const Date day = app.state.current_date + 7.0 * (w - 500);
@@ -148,6 +149,15 @@ int run(int runs) {
         rows[4].repaint_us.push_back(repaint(app.career()));
         button(app.career(), "careerBack")->click();
         QCoreApplication::processEvents();
+
+        // The same week without the autosave, to see what writing it costs the player.
+        app.set_autosave(false);
+        rows[5].click_us.push_back(
+            time_to_paint(office, [&] { button(office, "command6")->click(); }));
+        scene::read_messages(app);
+        rows[5].repaint_us.push_back(repaint(office));
+        app.set_autosave(true);
+        app.wait_for_autosaves();
     }
     std::filesystem::current_path("/");
     std::filesystem::remove_all(scratch);
@@ -164,6 +174,10 @@ int run(int runs) {
         std::printf("%-34s %12.2f %16.2f %7.2fx  %s%s\n", row.what, click, plain, ratio,
                     met ? "met" : "MISSED", row.ratio_goal ? "" : " *");
     }
+    const double on = median(rows[0].click_us);
+    const double off = median(rows[5].click_us);
+    std::printf("Next Week with autosave against without: %.2fx  goal <= 1.2x %s\n", on / off,
+                on / off <= 1.2 ? "met" : "MISSED");
     return 0;
 }
 

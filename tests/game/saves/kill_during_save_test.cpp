@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/core/editor.h"
+#include "game/saves/autosave.h"
 #include "game/saves/history_file.h"
 #include "game/saves/save_file.h"
 #include "game/state/startup.h"
@@ -179,6 +180,60 @@ TEST(KillDuringSave, TheSlotAlwaysLoadsAsTheOldOrTheNewGame) {
     report("game save", count);
     EXPECT_EQ(count.kills, kKills);
     // The delays are meant to hit saves in progress; a run where none did would prove little.
+    EXPECT_GT(count.inside_a_write, 0);
+}
+
+// The autosave is written the way the game's worker writes it, beside a saved slot: a kill at
+// any moment leaves the autosave as the old or the new game, loadable, and the slot untouched.
+TEST(KillDuringSave, TheAutosaveIsAlwaysWholeAndTheSlotsAreNeverTouched) {
+    TempDir dir;
+    GameState first;
+    GameState second;
+    initialise_data(first, dir.file("bands.dat"));
+    initialise_data(second, dir.file("bands.dat"));
+    first.band_name = "The First";
+    first.player_name = "Ann";
+    first.career.weeks = {{first.current_date, 1111, 1, 0}};
+    second.band_name = "The Second";
+    second.player_name = "Bob";
+    second.cash = 2222;
+    for (int i = 1; i <= kChartEntries; ++i) {
+        second.chart[i].chart_band_name = "Rival " + std::to_string(i);
+    }
+    std::string error;
+    const std::string first_bytes = encode_save(first, error);
+    const std::string second_bytes = encode_save(second, error);
+    ASSERT_EQ(error, "");
+
+    Office office;
+    Messages messages;
+    QuietDialogs dialogs;
+    MersenneRandom random;
+    GameState running = first;
+    Game game{running, office, random, dialogs, messages};
+    ASSERT_EQ(save_game(game, 1, dir.path()), "");
+    const std::string slot_bytes = read_file(dir.file(slot_file_name(1)));
+    const SaveFiles autosave = autosave_files(dir.path());
+    ASSERT_EQ(write_save(save_image(first, autosave)), "");
+    const auto one_save = time_of([&] { write_save(save_image(second, autosave)); });
+
+    const auto autosave_forever = [&] {
+        for (bool flip = false;; flip = !flip) {
+            write_save(save_image(flip ? second : first, autosave));
+        }
+    };
+    const auto check = [&](KillCount& count) {
+        const std::string bytes = read_file(autosave.game);
+        ASSERT_TRUE(bytes == first_bytes || bytes == second_bytes)
+            << "after kill " << count.kills << " the autosave holds " << bytes.size() << " bytes";
+        (bytes == first_bytes ? count.first_contents : count.second_contents)++;
+        std::string why;
+        EXPECT_TRUE(autosave_loadable(dir.path(), &why)) << why;
+        EXPECT_EQ(read_file(dir.file(slot_file_name(1))), slot_bytes);
+    };
+    const KillCount count = kill_repeatedly(autosave_forever, check, one_save, autosave.game);
+    report("autosave", count);
+    EXPECT_EQ(count.kills, kKills);
     EXPECT_GT(count.inside_a_write, 0);
 }
 
