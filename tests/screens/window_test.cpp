@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <filesystem>
@@ -41,9 +41,9 @@ struct PlaceCase {
     QRect expected;
 };
 
-const QRect kHd(0, 0, 1920, 1040);             // a full HD screen less its panel
-const QRect kRight(1920, 0, 1280, 1024);       // a second screen to its right
-const QRect kSmall(0, 0, 1024, 740);           // 1024x768 less its panel
+const QRect kHd(0, 0, 1920, 1040);        // a full HD screen less its panel
+const QRect kRight(1920, 0, 1280, 1024);  // a second screen to its right
+const QRect kSmall(0, 0, 1024, 740);      // 1024x768 less its panel
 
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.what; }
 
