@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QThread>
 #include <QTimer>
@@ -117,6 +118,11 @@ int run(const QDir& folder) {
     std::filesystem::create_directories(scratch);
     // The game keeps its save slots in the working folder: keep them out of the caller's.
     std::filesystem::current_path(scratch);
+    // The player's own settings (the window's place, the options) neither shape the shots nor
+    // are changed by them.
+    const QString settings_folder = QString::fromStdString((scratch / "settings").string());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_folder);
     const std::string bands = (scratch / "bands.dat").string();
     if (const std::string error = editor::write_default_bands(bands); !error.empty()) {
         std::cerr << error << "\n";

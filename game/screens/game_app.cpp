@@ -9,9 +9,15 @@
 
 #include "game/office/update.h"
 #include "game/saves/autosave.h"
+#include "game/screens/window_place.h"
 #include "game/state/startup.h"
 
 namespace gigwright {
+
+namespace {
+// The window's size, place, maximised and full screen state, as saveGeometry() gives them.
+const QString kWindowPlace = QStringLiteral("window/geometry");
+}  // namespace
 
 QSettings& GameApp::settings() {
     static QSettings store(QStringLiteral("gigwright"), QStringLiteral("gigwright"));
@@ -41,6 +47,10 @@ GameApp::GameApp(Random& random, Dialogs& dialogs, QObject* parent)
     auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), stage_);
     help_key->setContext(Qt::WindowShortcut);
     connect(help_key, &QShortcut::activated, this, &GameApp::open_help);
+    // F11 likewise; Escape stays BACK on the pages, so it never leaves full screen.
+    auto* full_screen_key = new QShortcut(QKeySequence(Qt::Key_F11), stage_);
+    full_screen_key->setContext(Qt::WindowShortcut);
+    connect(full_screen_key, &QShortcut::activated, this, &GameApp::toggle_full_screen);
     // The other pages are built once the title has been painted: the player sees the title
     // without waiting for pages that are not shown yet.
     title_->installEventFilter(this);
@@ -188,6 +198,7 @@ void GameApp::start(const std::string& bands_path) {
     read_slot_band_names(state, folder_);
     refresh_continue();
     stage_->show_page(title_);
+    restore_window_place(stage_, settings().value(kWindowPlace).toByteArray());
     stage_->show();
     const std::string notice = start_up(game, bands_path);
     // The player's own options, kept between runs in the toolkit's settings store.
@@ -415,7 +426,17 @@ void GameApp::on_newspaper_closed() {
     show_office();
 }
 
+void GameApp::toggle_full_screen() {
+    // A box or a staff message waits for its answer first, as for F1.
+    if (QApplication::activeModalWidget() || (message_window_ && message_window_->isVisible())) {
+        return;
+    }
+    stage_->setWindowState(stage_->windowState() ^ Qt::WindowFullScreen);
+}
+
 void GameApp::end_program() {
+    // Every way out comes through here: the next run opens the window where this one left it.
+    settings().setValue(kWindowPlace, stage_->saveGeometry());
     if (message_window_) {
         message_window_->hide();
     }

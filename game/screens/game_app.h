@@ -98,6 +98,7 @@ private:
     void on_message_posted();
     void on_all_read();
     void end_program();
+    void toggle_full_screen();
     void on_gig_requested();
     void on_gig_left();
     void on_gig_played();

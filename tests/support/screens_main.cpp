@@ -5,9 +5,24 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include "game/screens/game_app.h"
+
+namespace {
+
+// Every test opens the window as a fresh install does: at its own size, not where the last
+// test's window was left.
+class ForgetWindowPlace : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        gigwright::GameApp::settings().remove(QStringLiteral("window"));
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Before QApplication, so that test discovery runs headless too.
@@ -20,6 +35,11 @@ int main(int argc, char** argv) {
                          ("gigwright-screens-" + std::to_string(::getpid()));
     std::filesystem::create_directories(scratch);
     std::filesystem::current_path(scratch);
+    // Each run keeps its settings to itself: runs side by side never read each other's.
+    const QString settings_folder = QString::fromStdString((scratch / "settings").string());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_folder);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetWindowPlace);
     const int result = RUN_ALL_TESTS();
     std::filesystem::current_path("/");
     std::filesystem::remove_all(scratch);
