@@ -1,4 +1,5 @@
-// title_screen.h: the title screen (`Form1`): NEW GAME, LOAD GAME, HELP, EXIT.
+// title_screen.h: the title screen (`Form1`): NEW GAME, LOAD GAME, HALL OF FAME, HELP,
+// EXIT.
 #pragma once
 
 #include <QPushButton>
@@ -14,6 +15,7 @@ public:
 signals:
     void newGameRequested();
     void loadRequested();
+    void hallOfFameRequested();
     void helpRequested();
     void exitRequested();
 };
