@@ -1,6 +1,7 @@
 // hall_of_fame_screen.cpp: the ten best careers in a table.
 #include "game/screens/hall_of_fame_screen.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableWidgetItem>
@@ -53,6 +54,16 @@ HallOfFameScreen::HallOfFameScreen(QWidget* parent) : QWidget(parent) {
                                        QStringLiteral("Highest cash"),
                                        QStringLiteral("Final date")});
     table_->verticalHeader()->hide();
+    // Every part a screen reader can reach carries a name: the headers and the corner too.
+    table_->horizontalHeader()->setObjectName(QStringLiteral("fameColumns"));
+    table_->horizontalHeader()->setAccessibleName(QStringLiteral("Columns"));
+    table_->verticalHeader()->setObjectName(QStringLiteral("fameRows"));
+    table_->verticalHeader()->setAccessibleName(QStringLiteral("Rows"));
+    table_->setCornerButtonEnabled(false);
+    for (QAbstractButton* corner : table_->findChildren<QAbstractButton*>()) {
+        corner->setObjectName(QStringLiteral("fameCorner"));
+        corner->setAccessibleName(QStringLiteral("Corner"));
+    }
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setWordWrap(false);
