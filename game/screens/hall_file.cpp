@@ -1,11 +1,16 @@
 // hall_file.cpp: reading and writing the hall of fame with Qt's JSON classes.
 #include "game/screens/hall_file.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+
+#include <fcntl.h>
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -87,17 +92,36 @@ bool career_from(const QJsonValue& value, FameEntry& entry) {
     return true;
 }
 
-// A name beside `path` that nothing has yet, to keep an unreadable file under; empty if none.
-std::string free_name_beside(const std::string& path) {
+// Moves the file at `path` to the first free name of "<path>.damaged", "<path>.damaged-2" ..
+// without ever replacing what is there: returns that name, or empty with `why` set.
+std::string keep_aside(const std::string& path, std::string& why) {
     for (int n = 1; n <= 99; ++n) {
-        const std::string candidate =
+        const std::string aside =
             path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
-        std::error_code error;
-        const auto status = std::filesystem::symlink_status(candidate, error);
-        if (status.type() == std::filesystem::file_type::not_found) {
-            return candidate;
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            return aside;
         }
+        if (errno == EEXIST) {
+            continue;
+        }
+        if (errno != EINVAL && errno != ENOSYS) {
+            why = std::strerror(errno);
+            return {};
+        }
+        // A file system that cannot refuse to replace: look first, then rename.
+        std::error_code error;
+        if (std::filesystem::symlink_status(aside, error).type() !=
+            std::filesystem::file_type::not_found) {
+            continue;
+        }
+        std::filesystem::rename(path, aside, error);
+        if (error) {
+            why = error.message();
+            return {};
+        }
+        return aside;
     }
+    why = "every name for it is taken";
     return {};
 }
 
@@ -212,16 +236,10 @@ HallEntry enter_hall_of_fame(const std::string& folder, const FameEntry& career,
     const std::string path = hall_of_fame_path(folder);
     if (hall.unreadable()) {
         // Whatever is there may still matter to the player: it is moved aside, never replaced.
-        const std::string aside = free_name_beside(path);
-        std::error_code error;
-        if (!aside.empty()) {
-            std::filesystem::rename(path, aside, error);
-        }
-        if (aside.empty() || error) {
-            entry.note += " It could not be kept aside (" +
-                          (aside.empty() ? std::string("every name for it is taken")
-                                         : error.message()) +
-                          "), so this career was not added.";
+        std::string why;
+        const std::string aside = keep_aside(path, why);
+        if (aside.empty()) {
+            entry.note += " It could not be kept aside (" + why + "), so this career was not added.";
             return entry;
         }
         entry.note += " It was kept as " + file_name(aside) + ", and a new hall of fame begun.";

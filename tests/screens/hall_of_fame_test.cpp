@@ -263,6 +263,20 @@ TEST(HallFile, AFileKeptAsideBeforeIsNeverReplacedByTheNext) {
         << entry.note;
     EXPECT_EQ(file_text(path + ".damaged"), "first");
     EXPECT_EQ(file_text(path + ".damaged-2"), "second");
+
+    // With every name taken, the unreadable file stays where it is and nothing is written.
+    for (int n = 3; n <= 99; ++n) {
+        write_file(path + ".damaged-" + std::to_string(n), "older");
+    }
+    write_file(path, "third");
+    const HallEntry refused = enter_hall_of_fame(dir.path(), career("Newer", 4));
+    EXPECT_EQ(refused.rank, 0);
+    EXPECT_NE(refused.note.find("It could not be kept aside (every name for it is taken), so "
+                                "this career was not added."),
+              std::string::npos)
+        << refused.note;
+    EXPECT_EQ(file_text(path), "third");
+    EXPECT_EQ(file_text(path + ".damaged-99"), "older");
 }
 
 TEST(HallFile, AHallThatCannotBeWrittenSaysSoAndRanksNothing) {
