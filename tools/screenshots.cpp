@@ -204,6 +204,10 @@ int run(const QDir& folder) {
     control<QToolButton>(office, "command6")->click();
     scene::read_messages(app);
     shooter.shoot(stage, "end");
+    // The game over above put its career in the hall of fame of the scratch folder.
+    stage->show_page(app.title());
+    control(app.title(), "famebtn")->click();
+    shooter.shoot(stage, "halloffame");
     stage->hide();
 
     QtDialogs editor_boxes(QStringLiteral("Gigwright Editor"));

@@ -120,6 +120,14 @@ EndScreen::EndScreen(const GameState& state, QWidget* parent) : QWidget(parent),
     figures->setHorizontalSpacing(40);
     figures->setColumnStretch(column, 1);
     layout->addLayout(figures);
+    rank_ = make_label(this, "endRank", QString());
+    rank_->setProperty("role", "caption");
+    layout->addWidget(rank_);
+    fame_note_ = make_label(this, "endFameNote", QString());
+    fame_note_->setWordWrap(true);
+    fame_note_->setProperty("role", "card");
+    fame_note_->hide();
+    layout->addWidget(fame_note_);
 
     view_ = new CareerView(this);
     layout->addWidget(view_, 1);
@@ -151,6 +159,12 @@ void EndScreen::render() {
                                              : QStringLiteral("never in the chart"));
     singles_->setText(QString::number(summary.singles_released));
     view_->show_history(state_.career);
+}
+
+void EndScreen::show_fame(const QString& rank, const QString& note) {
+    rank_->setText(rank);
+    fame_note_->setText(note);
+    fame_note_->setVisible(!note.isEmpty());
 }
 
 }  // namespace gigwright

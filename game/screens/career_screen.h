@@ -45,6 +45,8 @@ class EndScreen : public QWidget {
 public:
     explicit EndScreen(const GameState& state, QWidget* parent = nullptr);
     void render();
+    // Where the career ranks in the hall of fame, and what went wrong with its file, if anything.
+    void show_fame(const QString& rank, const QString& note);
 
 signals:
     void newGameRequested();
@@ -57,6 +59,8 @@ private:
     QLabel* weeks_;
     QLabel* best_;
     QLabel* singles_;
+    QLabel* rank_;
+    QLabel* fame_note_;
     CareerView* view_;
 };
 

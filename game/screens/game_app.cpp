@@ -10,6 +10,7 @@
 #include "game/office/update.h"
 #include "game/saves/autosave.h"
 #include "game/screens/window_place.h"
+#include "game/screens/hall_file.h"
 #include "game/state/startup.h"
 
 namespace gigwright {
@@ -42,6 +43,7 @@ GameApp::GameApp(Random& random, Dialogs& dialogs, QObject* parent)
     connect(title_, &TitleScreen::loadRequested, this,
             [this] { open_save(SaveScreen::Mode::load); });
     connect(title_, &TitleScreen::helpRequested, this, &GameApp::open_help);
+    connect(title_, &TitleScreen::hallOfFameRequested, this, &GameApp::open_hall_of_fame);
     // F1 belongs to the window, so it works on every page; a box in front has the keyboard, and
     // the key waits until the box is answered.
     auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), stage_);
@@ -182,6 +184,16 @@ HelpScreen* GameApp::help() {
     return help_;
 }
 
+HallOfFameScreen* GameApp::hall_of_fame() {
+    if (!hall_) {
+        hall_ = new HallOfFameScreen;
+        stage_->add(hall_);
+        connect(hall_, &HallOfFameScreen::backRequested, this,
+                [this] { stage_->show_page(title_); });
+    }
+    return hall_;
+}
+
 GameApp::~GameApp() {
     // A write in progress finishes before the game it reports to goes.
     autosaves_.waitForDone();
@@ -304,6 +316,7 @@ void GameApp::open_career() {
 }
 
 void GameApp::on_play_again() {
+    career_entered_ = false;
     // A new career from the very start, as when the program starts: the tables, the rivals and
     // the slots' names are read afresh, and the player's options kept.
     state = GameState{};
@@ -353,6 +366,22 @@ void GameApp::close_help() {
     }
 }
 
+void GameApp::open_hall_of_fame() {
+    const HallRead read = read_hall_of_fame(folder_);
+    hall_of_fame()->show_careers(read.careers, QString::fromStdString(read.note));
+    stage_->show_page(hall_);
+}
+
+void GameApp::enter_hall_of_fame() {
+    if (career_entered_) {
+        return;
+    }
+    career_entered_ = true;
+    const HallEntry entry = gigwright::enter_hall_of_fame(folder_, fame_entry(state));
+    end_page()->show_fame(QString::fromStdString(fame_rank_text(entry.rank)),
+                          QString::fromStdString(entry.note));
+}
+
 QWidget* GameApp::page_in_play() const {
     QWidget* page = stage_->current();
     return page == help_ && help_opener_ ? help_opener_.data() : page;
@@ -362,7 +391,8 @@ void GameApp::on_close_requested() {
     // Before a game has started there is nothing to lose; after, closing asks as "X" does.
     QWidget* page = page_in_play();
     const bool playing =
-        page != title_ && page != end_ && !(page == save_ && save_opener_ == title_);
+        page != title_ && page != end_ && page != hall_ &&
+        !(page == save_ && save_opener_ == title_);
     if (!playing || confirm_quit(game)) {
         end_program();
     }
@@ -387,6 +417,7 @@ void GameApp::on_all_read() {
         autosaves_.start([folder = folder_] { remove_autosave(folder); });
         title_->set_continue(false);
         // The career is told on a page of its own; NEW GAME or EXIT leaves it.
+        enter_hall_of_fame();
         end_page()->render();
         stage_->show_page(end_);
         return;

@@ -17,6 +17,7 @@
 #include "game/screens/career_screen.h"
 #include "game/screens/chart_screen.h"
 #include "game/screens/gig_screen.h"
+#include "game/screens/hall_of_fame_screen.h"
 #include "game/screens/help_screen.h"
 #include "game/screens/main_screen.h"
 #include "game/screens/message_window.h"
@@ -55,6 +56,8 @@ public:
     EndScreen* end_page();
     // The guide, built the first time it is asked for.
     HelpScreen* help();
+    // The hall of fame page, built the first time it is asked for.
+    HallOfFameScreen* hall_of_fame();
 
     // The player's options kept between runs (~/.config/gigwright/gigwright.conf).
     static QSettings& settings();
@@ -92,6 +95,9 @@ private:
     void on_play_again();
     void open_help();
     void close_help();
+    void open_hall_of_fame();
+    // Adds the career that has just ended to the hall of fame, and tells the end page its rank.
+    void enter_hall_of_fame();
     // The page behind the guide while it is in front, else the page in front.
     QWidget* page_in_play() const;
     void on_close_requested();
@@ -125,6 +131,8 @@ private:
     bool autosave_failing_ = false;
     QPointer<HelpScreen> help_;
     QPointer<QWidget> help_opener_;  // the page BACK returns to
+    QPointer<HallOfFameScreen> hall_;
+    bool career_entered_ = false;  // this game over's career is in the hall of fame already
     QPointer<QWidget> focus_before_messages_;
     std::function<void()> quit_;
 };

@@ -31,9 +31,10 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     auto* new_game = make_link(this, "New", QStringLiteral("NEW GAME"));
     new_game_ = new_game;
     auto* load = make_link(this, "load", QStringLiteral("LOAD GAME"));
+    auto* fame = make_link(this, "famebtn", QStringLiteral("HALL OF FAME"));
     auto* help = make_help_link(this, "helpbtn");
     auto* exit = make_link(this, "Label4", QStringLiteral("EXIT"));
-    for (QPushButton* b : {continue_, new_game, load, help, exit}) {
+    for (QPushButton* b : {continue_, new_game, load, fame, help, exit}) {
         b->setProperty("role", "titleCommand");
         layout->addWidget(b, 0, Qt::AlignHCenter);
     }
@@ -49,6 +50,7 @@ TitleScreen::TitleScreen(QWidget* parent) : QWidget(parent) {
     connect(new_game, &QPushButton::clicked, this, &TitleScreen::newGameRequested);
     set_continue(false);
     connect(load, &QPushButton::clicked, this, &TitleScreen::loadRequested);
+    connect(fame, &QPushButton::clicked, this, &TitleScreen::hallOfFameRequested);
     connect(help, &QPushButton::clicked, this, &TitleScreen::helpRequested);
     connect(exit, &QPushButton::clicked, this, &TitleScreen::exitRequested);
 

@@ -1,4 +1,5 @@
-// title_screen.h: the title screen (`Form1`): CONTINUE, NEW GAME, LOAD GAME, HELP, EXIT.
+// title_screen.h: the title screen (`Form1`): CONTINUE, NEW GAME, LOAD GAME, HALL OF FAME,
+// HELP, EXIT.
 #pragma once
 
 #include <QPushButton>
@@ -20,6 +21,7 @@ signals:
     void continueRequested();
     void newGameRequested();
     void loadRequested();
+    void hallOfFameRequested();
     void helpRequested();
     void exitRequested();
 

@@ -117,6 +117,10 @@ protected:
             find<QPushButton>(app.title(), "load")->click();
             return app.save_screen();
         }
+        if (page == "halloffame") {
+            find<QPushButton>(app.title(), "famebtn")->click();
+            return app.hall_of_fame();
+        }
         if (page == "gig" || page == "newspaper") {
             ready_for_a_gig();
             if (page == "gig") {
@@ -190,6 +194,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPage, HelpFrom,
                          ::testing::Values(Case{"title", Open::f1, Close::back, true},
                                            Case{"title", Open::button, Close::escape, true},
                                            Case{"load", Open::f1, Close::escape, false},
+                                           Case{"halloffame", Open::f1, Close::back, true},
                                            Case{"office", Open::f1, Close::escape, true},
                                            Case{"office", Open::button, Close::back, true},
                                            Case{"save", Open::f1, Close::back, false},

@@ -131,6 +131,10 @@ struct Look : ::testing::Test {
 
 TEST_F(Look, EveryControlOfEveryGameScreenHasAnAccessibleName) {
     EXPECT_GE(expect_named_controls(app.title()), 3);
+    find<QPushButton>(app.title(), "famebtn")->click();
+    ASSERT_TRUE(app.hall_of_fame()->isVisible());
+    EXPECT_GE(expect_named_controls(app.hall_of_fame()), 2);  // BACK and the table
+    find<QPushButton>(app.hall_of_fame(), "fameBack")->click();
     start_with_band();
     EXPECT_EQ(expect_named_controls(app.office()), 22);
 

@@ -87,6 +87,12 @@ TEST_F(Stage, EveryPageOpensInTheOneWindowAndReturnsWhereItCameFrom) {
     settle();
     expect_alone_with(app.title(), "Gigwright");
 
+    find<QPushButton>(app.title(), "famebtn")->click();
+    expect_alone_with(app.hall_of_fame(), "Gigwright - Hall of Fame");
+    find<QPushButton>(app.hall_of_fame(), "fameBack")->click();
+    settle();
+    expect_alone_with(app.title(), "Gigwright");
+
     find<QPushButton>(app.title(), "New")->click();
     MainScreen* office = app.office();
     expect_alone_with(office, "Gigwright");
