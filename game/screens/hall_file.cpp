@@ -96,7 +96,7 @@ bool career_from(const QJsonValue& value, FameEntry& entry) {
 // without ever replacing what is there: returns that name, or empty with `why` set.
 std::string keep_aside(const std::string& path, std::string& why) {
     for (int n = 1; n <= 99; ++n) {
-        const std::string aside =
+        std::string aside =
             path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
             return aside;
