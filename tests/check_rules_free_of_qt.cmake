@@ -6,7 +6,7 @@ file(GLOB_RECURSE rule_files
     ${SOURCE_DIR}/editor/core/*.h ${SOURCE_DIR}/editor/core/*.cpp)
 set(offenders "")
 foreach(file IN LISTS rule_files)
-    if(file MATCHES "/(platform/qt|game/screens|game/plots)/")
+    if(file MATCHES "/(platform/qt|game/screens)/")
         continue()
     endif()
     file(STRINGS ${file} hits REGEX "#include[ \t]*[<\"]Q[A-Za-z]")
