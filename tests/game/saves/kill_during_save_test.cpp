@@ -106,27 +106,36 @@ void report(const char* what, const KillCount& count) {
               << " times, never a damaged one\n";
 }
 
-TEST(KillDuringSave, TheSlotAlwaysLoadsAsTheOldOrTheNewGame) {
-    TempDir dir;
+// Two games whose save files differ in most of their bytes, and their histories.
+struct TwoGames {
+    explicit TwoGames(const TempDir& dir) {
+        initialise_data(first, dir.file("bands.dat"));
+        initialise_data(second, dir.file("bands.dat"));
+        first.band_name = "The First";
+        first.player_name = "Ann";
+        first.cash = 1111;
+        second.band_name = "The Second";
+        second.player_name = "Bob";
+        second.cash = 2222;
+        second.song_count = 3;
+        for (int i = 1; i <= kChartEntries; ++i) {
+            second.chart[i].chart_band_name = "Rival " + std::to_string(i);
+            second.chart[i].chart_sales = 1000 + i;
+        }
+        first.career.weeks = {{first.current_date, 1111, 1, 0}};
+        second.career.weeks = {{second.current_date - 7, 2000, 2, 3},
+                               {second.current_date, 2222, 2, 1}};
+        second.career.events = {{second.current_date, CareerEventKind::gig}};
+    }
     GameState first;
     GameState second;
-    initialise_data(first, dir.file("bands.dat"));
-    initialise_data(second, dir.file("bands.dat"));
-    first.band_name = "The First";
-    first.player_name = "Ann";
-    first.cash = 1111;
-    second.band_name = "The Second";
-    second.player_name = "Bob";
-    second.cash = 2222;
-    second.song_count = 3;
-    for (int i = 1; i <= kChartEntries; ++i) {  // most of the file differs between the two
-        second.chart[i].chart_band_name = "Rival " + std::to_string(i);
-        second.chart[i].chart_sales = 1000 + i;
-    }
+};
 
-    first.career.weeks = {{first.current_date, 1111, 1, 0}};
-    second.career.weeks = {{second.current_date - 7, 2000, 2, 3}, {second.current_date, 2222, 2, 1}};
-    second.career.events = {{second.current_date, CareerEventKind::gig}};
+TEST(KillDuringSave, TheSlotAlwaysLoadsAsTheOldOrTheNewGame) {
+    TempDir dir;
+    const TwoGames games(dir);
+    const GameState& first = games.first;
+    const GameState& second = games.second;
     const std::string first_history = encode_history(first.band_name, first.career);
     const std::string second_history = encode_history(second.band_name, second.career);
 
@@ -187,19 +196,9 @@ TEST(KillDuringSave, TheSlotAlwaysLoadsAsTheOldOrTheNewGame) {
 // any moment leaves the autosave as the old or the new game, loadable, and the slot untouched.
 TEST(KillDuringSave, TheAutosaveIsAlwaysWholeAndTheSlotsAreNeverTouched) {
     TempDir dir;
-    GameState first;
-    GameState second;
-    initialise_data(first, dir.file("bands.dat"));
-    initialise_data(second, dir.file("bands.dat"));
-    first.band_name = "The First";
-    first.player_name = "Ann";
-    first.career.weeks = {{first.current_date, 1111, 1, 0}};
-    second.band_name = "The Second";
-    second.player_name = "Bob";
-    second.cash = 2222;
-    for (int i = 1; i <= kChartEntries; ++i) {
-        second.chart[i].chart_band_name = "Rival " + std::to_string(i);
-    }
+    const TwoGames games(dir);
+    const GameState& first = games.first;
+    const GameState& second = games.second;
     std::string error;
     const std::string first_bytes = encode_save(first, error);
     const std::string second_bytes = encode_save(second, error);
