@@ -23,6 +23,7 @@
 #include "game/office/update.h"
 #include "game/screens/game_app.h"
 #include "platform/qt/qt_dialogs.h"
+#include "tests/support/box_keys.h"
 #include "tests/support/find.h"
 #include "tests/support/gig_ready.h"
 #include "tests/support/scripted.h"
@@ -236,22 +237,10 @@ TEST_F(Help, F1WaitsWhileAStaffMessageIsUp) {
 }
 
 TEST_F(Help, F1WaitsWhileABoxIsUp) {
-    QtDialogs boxes;
-    boxes.set_parent(app.stage());
     new_game();
     QWidget* page_during_box = nullptr;
-    QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box) {
-            ADD_FAILURE() << "no box is showing";
-            return;
-        }
-        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_F1);
-        QTest::keyClick(app.stage(), Qt::Key_F1);
-        page_during_box = current();
-        qobject_cast<QDialog*>(box)->accept();
-    });
-    boxes.notify("Game Saved", Icon::none);
+    testing::press_while_a_box_is_up(app.stage(), Qt::Key_F1,
+                                     [&] { page_during_box = current(); });
     EXPECT_EQ(page_during_box, app.office());
     EXPECT_EQ(current(), app.office());
 }

@@ -21,6 +21,7 @@
 #include "game/screens/game_app.h"
 #include "game/screens/window_place.h"
 #include "platform/qt/qt_dialogs.h"
+#include "tests/support/box_keys.h"
 #include "tests/support/find.h"
 #include "tests/support/gig_ready.h"
 #include "tests/support/scripted.h"
@@ -275,22 +276,10 @@ TEST_F(FullScreen, F11WaitsWhileAStaffMessageIsUp) {
 }
 
 TEST_F(FullScreen, F11WaitsWhileABoxIsUp) {
-    QtDialogs boxes;
-    boxes.set_parent(app.stage());
     find<QPushButton>(app.title(), "New")->click();
     bool full_during_box = true;
-    QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        if (!box) {
-            ADD_FAILURE() << "no box is showing";
-            return;
-        }
-        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_F11);
-        QTest::keyClick(app.stage(), Qt::Key_F11);
-        full_during_box = full();
-        qobject_cast<QDialog*>(box)->accept();
-    });
-    boxes.notify("Game Saved", Icon::none);
+    testing::press_while_a_box_is_up(app.stage(), Qt::Key_F11,
+                                     [&] { full_during_box = full(); });
     EXPECT_FALSE(full_during_box);
     EXPECT_FALSE(full());
 }
