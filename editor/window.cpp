@@ -8,6 +8,7 @@
 
 #include "game/screens/style.h"
 #include "game/screens/widgets.h"
+#include "platform/qt/window_role.h"
 
 namespace gigwright::editor {
 
@@ -45,6 +46,7 @@ EditorWindow::EditorWindow(Editor& editor, Random& random, Dialogs& dialogs, std
       random_(random),
       dialogs_(dialogs),
       bands_path_(std::move(bands_path)) {
+    announce_as_window(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Gigwright Editor V1.0"));
 

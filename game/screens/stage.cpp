@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QVBoxLayout>
 
+#include "platform/qt/window_role.h"
+
 namespace gigwright {
 
 namespace {
@@ -12,6 +14,7 @@ constexpr const char* kFirstFocus = "firstFocus";
 }  // namespace
 
 Stage::Stage(QWidget* parent) : QWidget(parent), pages_(new QStackedWidget(this)) {
+    announce_as_window(this);
     setObjectName(QStringLiteral("stage"));
     setWindowTitle(QStringLiteral("Gigwright"));
     auto* layout = new QVBoxLayout(this);

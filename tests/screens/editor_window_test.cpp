@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -56,6 +57,11 @@ struct EditorWindowTest : ::testing::Test {
 TEST_F(EditorWindowTest, HasTheNamedControlsAndShowsTheFirstBand) {
     EXPECT_EQ(window->objectName(), "Form1");
     EXPECT_EQ(window->windowTitle(), "Gigwright Editor V1.0");
+    // A screen reader hears a window with its title, not a nameless filler.
+    QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(announced, nullptr);
+    EXPECT_EQ(announced->role(), QAccessible::Window);
+    EXPECT_EQ(announced->text(QAccessible::Name), "Gigwright Editor V1.0");
     const struct {
         const char* name;
         const char* text;

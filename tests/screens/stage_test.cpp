@@ -1,5 +1,6 @@
 // stage_test.cpp: the game is one window: a walk through every page and back finds that window
 // alone on screen at each step, with the staff messages as a box modal to it.
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -148,6 +149,15 @@ TEST_F(Stage, EveryPageOpensInTheOneWindowAndReturnsWhereItCameFrom) {
     find<QPushButton>(app.newspaper(), "Label2")->click();  // OK
     expect_alone_with(office, "Gigwright");
     EXPECT_FALSE(quit);
+}
+
+// A screen reader hears the game's window as a window with the game's name, whichever page it
+// shows, not as a nameless filler.
+TEST_F(Stage, TheWindowIsAnnouncedAsAWindowWithItsTitle) {
+    QAccessibleInterface* announced = QAccessible::queryAccessibleInterface(app.stage());
+    ASSERT_NE(announced, nullptr);
+    EXPECT_EQ(announced->role(), QAccessible::Window);
+    EXPECT_EQ(announced->text(QAccessible::Name), "Gigwright");
 }
 
 // Tab goes round the whole office page, as it is laid out, and back to Next Week; never into the
