@@ -29,6 +29,10 @@ HelpScreen::HelpScreen(QWidget* parent) : QWidget(parent) {
     text_->setAccessibleName(QStringLiteral("How to play"));
     // The guide links only to its own sections; nothing leaves the program.
     text_->setOpenExternalLinks(false);
+    // Tab leaves the guide for BACK: were the links on the keyboard, Tab would walk them round
+    // and round and BACK would be out of its reach. The arrows and Page keys read the guide.
+    text_->setTabChangesFocus(true);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     text_->setSource(QUrl(QStringLiteral("qrc:/gigwright/help/guide.html")));
     layout->addWidget(text_, 1);
 

@@ -224,6 +224,20 @@ TEST_F(Help, TheKeyboardScrollsTheGuide) {
     EXPECT_LT(bar->value(), down);
 }
 
+// Tab leaves the guide for BACK and comes back to it: the guide's links must not hold the
+// keyboard, or a player who cannot use a mouse never reaches BACK by Tab.
+TEST_F(Help, TabGoesFromTheGuideToBackAndRound) {
+    press(Qt::Key_F1);
+    ASSERT_EQ(current(), app.help());
+    ASSERT_EQ(QApplication::focusWidget(), text());
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>(app.help(), "helpBack"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), text());
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>(app.help(), "helpBack"));
+}
+
 TEST_F(Help, F1WaitsWhileAStaffMessageIsUp) {
     new_game();
     message(app.game, "A word from the staff.", "Dave");
