@@ -8,7 +8,7 @@
 
 #include "game/screens/style.h"
 #include "game/screens/widgets.h"
-#include "platform/qt/window_role.h"
+#include "platform/qt/accessible_role.h"
 
 namespace gigwright::editor {
 
@@ -46,7 +46,7 @@ EditorWindow::EditorWindow(Editor& editor, Random& random, Dialogs& dialogs, std
       random_(random),
       dialogs_(dialogs),
       bands_path_(std::move(bands_path)) {
-    announce_as_window(this);
+    announce_as(this, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Gigwright Editor V1.0"));
 

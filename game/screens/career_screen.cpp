@@ -5,12 +5,19 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "game/office/career_text.h"
 #include "game/screens/career_plot.h"
 #include "game/screens/stage.h"
 #include "game/screens/widgets.h"
 #include "platform/date.h"
+#include "platform/qt/accessible_role.h"
 
 namespace gigwright {
+
+namespace {
+// The plots module's panels, by name: cash, popularity, best chart position.
+constexpr const char* kPanels[] = {"plotCash", "plotPopularity", "plotPosition"};
+}  // namespace
 
 CareerView::CareerView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("careerView"));
@@ -23,6 +30,13 @@ CareerView::CareerView(QWidget* parent) : QWidget(parent) {
     QString why;
     if (CareerPlots* plots = career_plots(&why)) {
         plot_ = plots->create(this);
+        // A screen reader hears each panel as a chart (the toolkit has it as a nameless
+        // filler), and its description says what the lines show.
+        for (const char* name : kPanels) {
+            if (auto* panel = plot_->findChild<QWidget*>(QLatin1String(name))) {
+                announce_as(panel, QAccessible::Chart);
+            }
+        }
         layout->addWidget(plot_, 1);
     } else {
         note_->setText(why);
@@ -41,6 +55,14 @@ void CareerView::show_history(const CareerHistory& history) {
         return;
     }
     plots->show_history(plot_, history);
+    // What a reader cannot see of the lines, it hears as the panel's description.
+    const CareerPlotTexts words = describe_plots(history);
+    const std::string* texts[] = {&words.cash, &words.popularity, &words.position};
+    for (std::size_t p = 0; p < std::size(kPanels); ++p) {
+        if (auto* panel = plot_->findChild<QWidget*>(QLatin1String(kPanels[p]))) {
+            panel->setAccessibleDescription(QString::fromStdString(*texts[p]));
+        }
+    }
     shown_ = history;
     QString note;
     if (!history.unread.empty()) {

@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <QVBoxLayout>
 
-#include "platform/qt/window_role.h"
+#include "platform/qt/accessible_role.h"
 
 namespace gigwright {
 
@@ -14,7 +14,7 @@ constexpr const char* kFirstFocus = "firstFocus";
 }  // namespace
 
 Stage::Stage(QWidget* parent) : QWidget(parent), pages_(new QStackedWidget(this)) {
-    announce_as_window(this);
+    announce_as(this, QAccessible::Window);
     setObjectName(QStringLiteral("stage"));
     setWindowTitle(QStringLiteral("Gigwright"));
     auto* layout = new QVBoxLayout(this);

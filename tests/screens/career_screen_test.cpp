@@ -2,6 +2,8 @@
 // line saying why they are empty when there is nothing to plot or the history could not be used.
 #include <fstream>
 
+#include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/office/career_text.h"
 #include "game/saves/history_file.h"
 #include "game/saves/save_file.h"
 #include "game/screens/game_app.h"
@@ -71,6 +74,36 @@ TEST_F(CareerPage, ShowsThePlotsOfTheWeeksPlayedAndReturnsToTheOffice) {
     EXPECT_FALSE(note_shown());
     find<QPushButton>(app.career(), "careerBack")->click();
     EXPECT_EQ(app.stage()->current(), app.office());
+}
+
+// A screen reader hears each panel as a chart, with the plot in words as its description, and
+// Tab stops once on each on its way to BACK.
+TEST_F(CareerPage, EachPlotIsAChartThatSaysWhatItShows) {
+    for (int w = 0; w < 2; ++w) {
+        play_week();
+    }
+    open();
+    const CareerPlotTexts words = describe_plots(app.state.career);
+    const struct {
+        const char* name;
+        const std::string& said;
+    } panels[] = {{"plotCash", words.cash},
+                  {"plotPopularity", words.popularity},
+                  {"plotPosition", words.position}};
+    for (const auto& p : panels) {
+        auto* panel = find<QAbstractScrollArea>(app.career(), p.name);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(panel);
+        ASSERT_NE(heard, nullptr) << p.name;
+        EXPECT_EQ(heard->role(), QAccessible::Chart) << p.name;
+        EXPECT_EQ(heard->text(QAccessible::Description).toStdString(), p.said) << p.name;
+    }
+    EXPECT_TRUE(words.cash.rfind("Cash over 2 weeks", 0) == 0) << words.cash;
+    QStringList walked;
+    for (int k = 0; k < 4; ++k) {
+        press(Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked, (QStringList{"plotCash", "plotPopularity", "plotPosition", "careerBack"}));
 }
 
 TEST_F(CareerPage, AHistoryThatCouldNotBeUsedIsNamedWithItsReasonAfterALoad) {
