@@ -64,6 +64,8 @@ HallOfFameScreen::HallOfFameScreen(QWidget* parent) : QWidget(parent) {
         corner->setObjectName(QStringLiteral("fameCorner"));
         corner->setAccessibleName(QStringLiteral("Corner"));
     }
+    // Tab leaves the table for BACK (it would walk every cell first); the arrows walk them.
+    table_->setTabKeyNavigation(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setWordWrap(false);

@@ -446,6 +446,11 @@ TEST_F(HallOfFamePage, TheTitlesHallOfFameListsTheCareersAndBackReturns) {
     EXPECT_EQ(app.stage()->current(), page) << "Enter in the table does nothing";
     EXPECT_FALSE(quit);
 
+    // Tab leaves the table for BACK, however many cells it holds; the arrows walk the cells.
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>(page, "fameBack"));
+
     // Closing the window here ends the program without asking: no game is in play.
     app.stage()->close();
     EXPECT_TRUE(quit);
