@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
           qt6-charts-dev libqt6opengl6-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-          desktop-file-utils appstream man-db groff-base)
+          desktop-file-utils appstream man-db groff-base
+          xvfb xauth openbox dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0)
 packages+=("$@")
 
 missing=()
