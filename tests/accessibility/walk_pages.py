@@ -159,7 +159,7 @@ def focus_on(o):
     except (Stop, GLib.Error):
         pass  # not every control takes the focus when asked: a combo box does not
     for _ in range(60):
-        key("Tab")
+        tab()
         if focus.now == o:
             return
     raise Stop(f"Tab never reaches {describe(o)}")
@@ -269,22 +269,28 @@ class Focus:
 focus = None
 
 
-def tab_cycle(page, limit):
-    """Presses Tab until the focus comes round again; what it stopped on, in order."""
+def tab():
+    """Presses Tab and waits for the focus to move; False when it stays where it was."""
     moves = focus.moves
     key("Tab")
-    pump(0.2)
-    first = focus.now
-    if first is None or (focus.moves == moves and not states(first).contains(S.FOCUSED)):
+    end = time.monotonic() + 2.0
+    while focus.moves == moves and time.monotonic() < end:
+        pump(0.05)
+    return focus.moves != moves
+
+
+def tab_cycle(page, limit):
+    """Presses Tab until the focus comes round again; what it stopped on, in order."""
+    if not tab() and (focus.now is None or not states(focus.now).contains(S.FOCUSED)):
         findings.append(f"{page}: Tab moves the keyboard focus nowhere")
         return []
+    first = focus.now
     visited = [first]
     for _ in range(limit):
-        key("Tab")
-        now = focus.now
-        if now == first:
+        tab()
+        if focus.now == first:
             return visited
-        visited.append(now)
+        visited.append(focus.now)
     findings.append(f"{page}: Tab does not come back round after {limit} presses")
     return visited
 
