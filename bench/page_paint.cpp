@@ -100,12 +100,12 @@ int run(int runs) {
     const auto repaint = [&](QWidget* page) {
         return time_to_paint(page, [stage] { stage->update(); });
     };
-    std::vector<Row> rows = {{"Next Week (autosave on)", {}, {}},
+    std::vector<Row> rows = {{"Next Week, news read (autosave on)", {}, {}},
                              {"Music Chart (chart page)", {}, {}},
                              {"Play Gig (gig page)", {}, {}},
                              {"Save Game (save page)", {}, {}},
                              {"Career, 500 weeks (career page)", {}, {}, false},
-                             {"Next Week (autosave off)", {}, {}}};
+                             {"Next Week, news read (autosave off)", {}, {}}};
     // A long career to plot: 500 weeks, a gig every fourth and a single every tenth.
     for (int w = 1; w <= 500; ++w) {
         const Date day = app.state.current_date + 7.0 * (w - 500);
@@ -119,12 +119,26 @@ int run(int runs) {
         }
     }
     for (int r = 0; r < runs; ++r) {
-        // Next Week: the turn runs and the office is painted again, with its news in a box.
-        app.state.cash = 1000000;  // the game never ends while it is measured
-        rows[0].click_us.push_back(
-            time_to_paint(office, [&] { button(office, "command6")->click(); }));
-        scene::read_messages(app);
-        rows[0].repaint_us.push_back(repaint(office));
+        // Next Week with the autosave and without, on the same week: the game and the dice are
+        // put back, so both turns bring the same news. Each goes first in turn. The turn runs,
+        // the news is read (the autosave is taken once it has been) and the office is painted.
+        const GameState week_before = app.state;
+        const MersenneRandom dice_before = random;
+        for (int k = 0; k < 2; ++k) {
+            const bool autosave = (r + k) % 2 == 0;
+            Row& row = rows[autosave ? 0 : 5];
+            app.state = week_before;
+            random = dice_before;
+            app.set_autosave(autosave);
+            app.state.cash = 1000000;  // the game never ends while it is measured
+            row.click_us.push_back(time_to_paint(office, [&] {
+                button(office, "command6")->click();
+                scene::read_messages(app);
+            }));
+            row.repaint_us.push_back(repaint(office));
+            app.wait_for_autosaves();  // the disk is quiet again before the next measure
+        }
+        app.set_autosave(true);
 
         rows[1].click_us.push_back(time_to_paint(stage, [&] { button(office, "secret")->click(); }));
         rows[1].repaint_us.push_back(repaint(app.chart()));
@@ -149,15 +163,6 @@ int run(int runs) {
         rows[4].repaint_us.push_back(repaint(app.career()));
         button(app.career(), "careerBack")->click();
         QCoreApplication::processEvents();
-
-        // The same week without the autosave, to see what writing it costs the player.
-        app.set_autosave(false);
-        rows[5].click_us.push_back(
-            time_to_paint(office, [&] { button(office, "command6")->click(); }));
-        scene::read_messages(app);
-        rows[5].repaint_us.push_back(repaint(office));
-        app.set_autosave(true);
-        app.wait_for_autosaves();
     }
     std::filesystem::current_path("/");
     std::filesystem::remove_all(scratch);

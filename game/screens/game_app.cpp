@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QSettings>
 #include <QShortcut>
+#include <QThread>
 #include <QTimer>
 
 #include "game/office/update.h"
@@ -39,6 +40,16 @@ GameApp::GameApp(Random& random, Dialogs& dialogs, QObject* parent)
     connect(title_, &TitleScreen::continueRequested, this, &GameApp::on_continue);
     // One writer at a time, in order: an autosave, then the removal of a game that ended.
     autosaves_.setMaxThreadCount(1);
+    // Its one thread stays for the next week: starting a thread for each autosave (a week
+    // usually takes longer than the pool's half minute) costs the player's click more than the
+    // copy of the game does.
+    autosaves_.setExpiryTimeout(-1);
+    autosaves_.setThreadPriority(QThread::LowestPriority);
+    // The week is handed to the worker once its page has been painted (well within this), so
+    // that writing it never competes with the page the player is waiting for.
+    autosave_delay_.setSingleShot(true);
+    autosave_delay_.setInterval(100);
+    connect(&autosave_delay_, &QTimer::timeout, this, &GameApp::start_autosave);
     connect(title_, &TitleScreen::exitRequested, this, &GameApp::end_program);
     connect(title_, &TitleScreen::loadRequested, this,
             [this] { open_save(SaveScreen::Mode::load); });
@@ -195,7 +206,10 @@ HallOfFameScreen* GameApp::hall_of_fame() {
 }
 
 GameApp::~GameApp() {
-    // A write in progress finishes before the game it reports to goes.
+    // A week not yet handed over is written, and a write in progress finishes, before the game
+    // they report to goes.
+    autosave_delay_.stop();
+    start_autosave();
     autosaves_.waitForDone();
     messages.set_listener(nullptr);
     if (title_watched_) {
@@ -256,12 +270,24 @@ void GameApp::autosave_if_a_week_passed() {
         (autosaved_date_ && *autosaved_date_ == state.current_date)) {
         return;
     }
-    // The bytes are made here from the running game; the disk's part waits for nobody.
+    // A copy of the game is all this thread gives: the bytes are made and written by the
+    // worker, after the page is painted.
     autosaved_date_ = state.current_date;
-    SaveImage image = save_image(state, autosave_files(folder_));
-    ++autosaves_waiting_;
-    autosaves_.start([this, image = std::move(image)] {
-        const std::string failed = write_save(image);
+    if (!autosave_pending_) {
+        ++autosaves_waiting_;
+    }
+    autosave_pending_ = state;
+    autosave_delay_.start();
+}
+
+void GameApp::start_autosave() {
+    if (!autosave_pending_) {
+        return;
+    }
+    GameState game = std::move(*autosave_pending_);
+    autosave_pending_.reset();
+    autosaves_.start([this, game = std::move(game), files = autosave_files(folder_)] {
+        const std::string failed = write_save(save_image(game, files));
         QMetaObject::invokeMethod(this, [this, failed] { on_autosaved(failed); },
                                   Qt::QueuedConnection);
     });
@@ -282,7 +308,12 @@ void GameApp::on_autosaved(const std::string& failed) {
 }
 
 void GameApp::wait_for_autosaves() {
-    autosaves_.waitForDone();
+    autosave_delay_.stop();
+    start_autosave();
+    // Not waitForDone(), which would end the pool's thread too.
+    while (autosaves_.activeThreadCount() > 0) {
+        QThread::usleep(200);
+    }
     QCoreApplication::sendPostedEvents(this);
 }
 
@@ -413,7 +444,12 @@ void GameApp::on_message_posted() {
 void GameApp::on_all_read() {
     if (office_model.game_over) {
         // A game that has ended can never be continued: its autosave goes, after any write of
-        // it still under way.
+        // it still under way, and a week not yet handed over is never written.
+        if (autosave_pending_) {
+            autosave_delay_.stop();
+            autosave_pending_.reset();
+            --autosaves_waiting_;
+        }
         autosaves_.start([folder = folder_] { remove_autosave(folder); });
         title_->set_continue(false);
         // The career is told on a page of its own; NEW GAME or EXIT leaves it.

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <optional>
 
@@ -86,6 +87,7 @@ private:
     void on_continue();
     void refresh_continue();
     void autosave_if_a_week_passed();
+    void start_autosave();
     void on_autosaved(const std::string& failed);
     void show_office();
     void open_save(SaveScreen::Mode mode);
@@ -128,6 +130,9 @@ private:
     bool autosave_on_ = true;
     std::optional<Date> autosaved_date_;  // the date last autosaved, or loaded
     int autosaves_waiting_ = 0;
+    // The week to autosave, kept until its page is painted; then the worker has it.
+    std::optional<GameState> autosave_pending_;
+    QTimer autosave_delay_;
     bool autosave_failing_ = false;
     QPointer<HelpScreen> help_;
     QPointer<QWidget> help_opener_;  // the page BACK returns to

@@ -3,6 +3,7 @@
 // with its reason, and a failed autosave is said once on the office's line.
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <filesystem>
@@ -102,6 +103,38 @@ TEST(Autosave, AGameThatEndsLeavesNothingToContinue) {
     }
     ProgramRun next(dir);
     EXPECT_FALSE(next.continue_button()->isEnabled());
+}
+
+// The week goes to the disk only once its page is painted: a program closed before that still
+// writes it, and a game that ends meanwhile never has it written after its autosave is removed.
+TEST(Autosave, TheWeekIsWrittenAfterItsPageEvenWhenTheProgramClosesAtOnce) {
+    testing::TempDir dir;
+    const auto week_without_waiting = [](ProgramRun& run) {
+        find<QToolButton>(run.app.office(), "command6")->click();
+        while (run.app.messages.waiting()) {
+            find<QPushButton>(run.app.message_window(), "command1")->click();
+        }
+    };
+    std::string played;
+    {
+        ProgramRun run(dir);
+        run.new_game();
+        week_without_waiting(run);
+        EXPECT_FALSE(fs::exists(dir.file("gwautosave.gws"))) << "written before its page";
+        played = run.game_bytes();
+    }  // closed at once
+    EXPECT_EQ(testing::read_file(dir.file("gwautosave.gws")), played);
+
+    ProgramRun run(dir);
+    run.continue_button()->click();
+    week_without_waiting(run);  // its autosave waits for the page
+    find<QPushButton>(run.app.office(), "hire")->click();
+    run.app.state.cash = 0;
+    week_without_waiting(run);  // out of cash
+    ASSERT_EQ(run.app.stage()->current(), run.app.end_page());
+    QTest::qWait(300);
+    run.app.wait_for_autosaves();
+    EXPECT_FALSE(fs::exists(dir.file("gwautosave.gws")));
 }
 
 TEST(Autosave, ADamagedAutosaveIsRefusedWithItsReasonLikeASlot) {
