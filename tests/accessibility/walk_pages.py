@@ -353,6 +353,16 @@ def audit(page, root, tab=True):
     return everything
 
 
+def visit(window, button, page, landmark, role=None, leave=True):
+    """Opens a page with its button, waits for a control only it shows, and checks the page;
+    then leaves it with Escape, as its BACK does."""
+    press(window, button)
+    control(window, landmark, role)
+    audit(page, window)
+    if leave:
+        key("Escape")
+
+
 def read_box(program, page, text, answer):
     """Waits for the box saying `text`, checks it, and answers it with the button `answer`."""
     box = program.box(text)
@@ -393,32 +403,17 @@ def walk_healthy_game(game, folder, strip):
         window = program.window()
         control(window, "NEW GAME")
         audit("title", window)
-        press(window, "HALL OF FAME")
-        control(window, "Hall of Fame", "label")
-        audit("hall of fame", window)
-        key("Escape")
-        press(window, "Help")
-        control(window, "How to play")
-        audit("help", window)
-        key("Escape")
-        press(window, "LOAD GAME")
-        control(window, "Load")
-        audit("load", window)
-        key("Escape")
+        visit(window, "HALL OF FAME", "hall of fame", "Hall of Fame", "label")
+        visit(window, "Help", "help", "How to play")
+        visit(window, "LOAD GAME", "load", "Load")
 
         press(window, "CONTINUE")
         control(window, "Next Week")
         audit("office", window)
         check_strip(window, strip)
 
-        press(window, "CAREER")
-        control(window, "Popularity")
-        audit("career", window)
-        key("Escape")
-
-        press(window, "Play Gig")
-        control(window, "CHOOSE LOCATION")
-        audit("gig", window)
+        visit(window, "CAREER", "career", "Popularity", "chart")
+        visit(window, "Play Gig", "gig", "CHOOSE LOCATION", leave=False)
         press(window, "The Rose and Crown", "radio button")
         press(window, "APPLY")
         read_box(program, "box: the venue's answer",
@@ -433,24 +428,16 @@ def walk_healthy_game(game, folder, strip):
             if o.get_role_name() == "label" and o.get_name()[:3] in ("1. ", "2. ", "3. ")) == 3)
         press(window, "PLAY GIG")
         read_staff_messages(program, "message after the gig")
-        newspaper = control(window, "Gig Review", None) if find(window, "Gig Review") else window
-        audit("newspaper", newspaper)
+        control(window, "GIG REPORT", "label")
+        audit("newspaper", window)
         key("Escape")
         read_staff_messages(program, "message after the review")
-        control(window, "Next Week")
-
-        press(window, "Save Game")
-        control(window, "FILE OPTIONS", "panel")
-        audit("save", window)
-        key("Escape")
+        visit(window, "Save Game", "save", "FILE OPTIONS", "panel")
 
         press(window, "Next Week")
         read_box(program, "box: a question", "Do you want the band to practise?", "No")
         read_staff_messages(program, "message: the week's news")
-        press(window, "Music Chart")
-        control(window, "MUSIC CHART", "label")
-        audit("chart", window)
-        key("Escape")
+        visit(window, "Music Chart", "chart", "MUSIC CHART", "label")
 
         press(window, "Quit")
         read_box(program, "box: quit", "Are you sure you want to quit?", "Yes")
@@ -490,10 +477,7 @@ def walk_game_to_its_end(game, folder):
         control(window, "NEW GAME")
         if states(control(window, "CONTINUE")).contains(S.ENABLED):
             findings.append("title: CONTINUE is offered after the game ended")
-        press(window, "HALL OF FAME")
-        control(window, "Hall of fame", "table")
-        audit("hall of fame with a career", window)
-        key("Escape")
+        visit(window, "HALL OF FAME", "hall of fame with a career", "Hall of fame", "table")
         press(window, "EXIT")
         program.wait_exit("EXIT")
 
