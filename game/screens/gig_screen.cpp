@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "game/screens/stage.h"
@@ -111,9 +112,12 @@ GigScreen::GigScreen(Game& game, GigBooking& booking, QWidget* parent)
     buttons->addWidget(back_);
     what->addLayout(buttons);
 
-    connect(location_, &QButtonGroup::idClicked, this, [this](int index) {
-        choose_venue(game_, booking_, index);
-        render();
+    // Chosen when checked, by a click, the arrows or a screen reader's toggle alike.
+    connect(location_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked) {
+            choose_venue(game_, booking_, index);
+            render();
+        }
     });
     connect(apply_, &QPushButton::clicked, this, [this] {
         apply_for_venue(game_, booking_);
@@ -144,6 +148,7 @@ GigScreen::GigScreen(Game& game, GigBooking& booking, QWidget* parent)
 
 void GigScreen::render() {
     const GigBooking& b = booking_;
+    const QSignalBlocker quiet(location_);  // showing the choice is not making one
     for (int k = 0; k < kVenues; ++k) {
         QAbstractButton* option = location_->button(k);
         option->setText(qs(game_.state.venue[k + 1].venue_name));

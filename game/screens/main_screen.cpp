@@ -255,8 +255,12 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     });
     connect(members_, &QListWidget::itemDoubleClicked, this, [this] { run(member_report); });
     connect(sack_, &QPushButton::clicked, this, [this] { run(sack); });
-    connect(promote_, &QButtonGroup::idClicked, this,
-            [this](int index) { act([this, index] { choose_promotion(game_, index); }); });
+    // Chosen when checked, by a click, the arrows or a screen reader's toggle alike.
+    connect(promote_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked) {
+            act([this, index] { choose_promotion(game_, index); });
+        }
+    });
     connect(next_week_, &QToolButton::clicked, this, [this] { run(next_week); });
     connect(interview_, &QToolButton::clicked, this, [this] { run(interview); });
     connect(holiday_, &QToolButton::clicked, this, [this] { run(holiday); });
@@ -342,6 +346,7 @@ void MainScreen::render() {
     sack_->setEnabled(o.sack_enabled);
 
     const int level = game_.state.promotion_level;
+    const QSignalBlocker quiet_promotion(promote_);  // showing the level is not choosing one
     for (int k = 0; k < 4; ++k) {
         promote_->button(k)->setChecked(level == k + 1);
     }

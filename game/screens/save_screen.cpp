@@ -60,9 +60,12 @@ SaveScreen::SaveScreen(Game& game, Mode mode, std::string folder, QWidget* paren
     buttons->addStretch(1);
     layout->addLayout(buttons);
     layout->addStretch(1);
-    connect(slots_, &QButtonGroup::idClicked, this, [this] {
-        save_->setEnabled(true);
-        load_->setEnabled(true);
+    // A slot checked by a click, the arrows or a screen reader's toggle is chosen alike.
+    connect(slots_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) {
+            save_->setEnabled(true);
+            load_->setEnabled(true);
+        }
     });
     connect(save_, &QPushButton::clicked, this,
             [this] {

@@ -414,7 +414,8 @@ def walk_healthy_game(game, folder, strip):
 
         visit(window, "CAREER", "career", "Popularity", "chart")
         visit(window, "Play Gig", "gig", "CHOOSE LOCATION", leave=False)
-        press(window, "The Rose and Crown", "radio button")
+        # As an assistive program chooses: by the radio button's Toggle action.
+        act(control(window, "The Rose and Crown", "radio button"), "Toggle")
         press(window, "APPLY")
         read_box(program, "box: the venue's answer",
                  "We would be delighted for you to come and play!", "OK")

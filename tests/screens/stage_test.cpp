@@ -160,6 +160,33 @@ TEST_F(Stage, TheWindowIsAnnouncedAsAWindowWithItsTitle) {
     EXPECT_EQ(announced->text(QAccessible::Name), "Gigwright");
 }
 
+// A screen reader checks a radio button with its Toggle action, which does not click it: the
+// venue, the slot and the promotion level must be chosen all the same, not merely shown checked.
+TEST_F(Stage, AScreenReadersToggleChoosesAsAClickDoes) {
+    find<QPushButton>(app.title(), "New")->click();
+    testing::ready_for_a_gig(app);
+    const auto toggle = [](QAbstractButton* option) {
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(option);
+        ASSERT_NE(heard, nullptr);
+        ASSERT_NE(heard->actionInterface(), nullptr);
+        heard->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(option->isChecked());
+    };
+
+    toggle(find<QRadioButton>(app.office(), "promote2"));
+    EXPECT_EQ(app.state.promotion_level, 3);
+
+    find<QToolButton>(app.office(), "command4")->click();  // Play Gig
+    toggle(find<QRadioButton>(app.gig(), "location1"));
+    EXPECT_EQ(app.gig_booking.gig_venue, 2);
+    EXPECT_TRUE(find<QPushButton>(app.gig(), "command1")->isEnabled()) << "APPLY";
+    find<QPushButton>(app.gig(), "Command2")->click();  // BACK
+
+    find<QToolButton>(app.office(), "command5")->click();  // Save Game
+    toggle(find<QRadioButton>(app.save_screen(), "saveslot2"));
+    EXPECT_TRUE(find<QPushButton>(app.save_screen(), "save")->isEnabled());
+}
+
 // Tab goes round the whole office page, as it is laid out, and back to Next Week; never into the
 // pages behind it.
 TEST_F(Stage, TabGoesRoundTheWholeOfficeAndBackToNextWeek) {
