@@ -93,7 +93,9 @@ void ChartScreen::render() {
         QLabel* track = tracks_[p - 1];
         const QString caption = QString::fromStdString(row.caption);
         track->setText(caption);
-        track->setAccessibleName(caption);
+        // The band's own entries are yellow, which a screen reader cannot show: it says so.
+        track->setAccessibleName(row.players ? caption + QStringLiteral(", your single")
+                                             : caption);
         track->setProperty("players", row.players);
         // A style sheet set again costs a restyle: only where the colour changes.
         const QString& colour = row.players ? kYellow : kWhite;

@@ -11,7 +11,8 @@ it reaches it checks that
     set of radio buttons, a list's items) whose focus Tab reaches;
   - Tab stops only on what a reader can name and announce;
   - the office's status strip reads as text, figure by figure, as the rules compute it;
-  - a box's text reaches the bus word for word.
+  - a box's text reaches the bus word for word;
+  - what the screen tells by colour alone (the band's singles in the chart) is told in words.
 Every finding is printed, with the page it was found on; the exit status is 1 when there is one.
 """
 
@@ -438,7 +439,12 @@ def walk_healthy_game(game, folder, strip):
         press(window, "Next Week")
         read_box(program, "box: a question", "Do you want the band to practise?", "No")
         read_staff_messages(program, "message: the week's news")
-        visit(window, "Music Chart", "chart", "MUSIC CHART", "label")
+        visit(window, "Music Chart", "chart", "MUSIC CHART", "label", leave=False)
+        # The band's entries are told apart by colour on screen, and by words to a reader.
+        if not any(o.get_name().startswith("The Wild Ones with ")
+                   and o.get_name().endswith(", your single") for o in descendants(window)):
+            findings.append("chart: the band's own entries are not told to a reader")
+        key("Escape")
 
         press(window, "Quit")
         read_box(program, "box: quit", "Are you sure you want to quit?", "Yes")

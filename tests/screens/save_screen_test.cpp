@@ -162,6 +162,9 @@ TEST(SaveScreen, AGameSavedFromTheOfficeLoadsFromTheTitleOfAFreshProgram) {
     EXPECT_EQ(text_of(chart, "track1"), "The Wild Ones with Hot Metal");
     EXPECT_TRUE(find<QLabel>(chart, "track1")->property("players").toBool());
     EXPECT_TRUE(find<QLabel>(chart, "track1")->styleSheet().contains("#ffff00"));
+    EXPECT_EQ(find<QLabel>(chart, "track1")->accessibleName(),
+              "The Wild Ones with Hot Metal, your single")
+        << "a screen reader cannot see the yellow";
     EXPECT_EQ(text_of(chart, "track2"), "...");  // no bands.dat: no rivals
     EXPECT_FALSE(run.quit);
 }
@@ -264,6 +267,7 @@ TEST(ChartScreen, TheChartIsRankedAsItsPageOpensAndOkReturnsToTheOffice) {
     EXPECT_EQ(text_of(chart, "track1"), "Rival 31 with Cold Love");
     EXPECT_EQ(text_of(chart, "track10"), "Rival 22 with Cold Love");
     EXPECT_TRUE(find<QLabel>(chart, "track1")->styleSheet().contains("#ffffff"));
+    EXPECT_EQ(find<QLabel>(chart, "track1")->accessibleName(), "Rival 31 with Cold Love");
 
     // The chart's page stands in front of the office: its button cannot be reached.
     EXPECT_TRUE(chart->isVisible());
