@@ -53,6 +53,8 @@ class Stop(Exception):
 
 
 findings = []
+
+
 def pump(seconds=0.0):
     """Lets the bus's events in, for `seconds` at least."""
     context = GLib.MainContext.default()
@@ -296,8 +298,8 @@ def tab_cycle(page, limit):
     return visited
 
 
-def audit(page, root, tab=True):
-    """Checks one page or box; returns its showing objects."""
+def audit(page, root):
+    """Checks one page or box as a reader meets it, Tab included."""
     everything = [root] + descendants(root)
     controls = [o for o in everything if o.get_role_name() in CONTROL_ROLES]
     enabled = [o for o in controls if states(o).contains(S.ENABLED)]
@@ -323,24 +325,21 @@ def audit(page, root, tab=True):
             findings.append(f"{page}: {len(same)} {role}s are called '{name}' with nothing "
                             "to tell them apart")
 
-    reached = []
-    if tab:
-        reached = tab_cycle(page, limit=max(80, 2 * len(everything)))
-        for o in reached:
-            if not name_of(o) or o.get_role_name() in MUTE_ROLES:
-                findings.append(f"{page}: Tab stops on {describe(o)}, which a reader cannot "
-                                "name")
-        for o in enabled:
-            if o in reached:
-                continue
-            parent = o.get_parent()
-            if o.get_role_name() == "radio button" and any(
-                    r.get_role_name() == "radio button" and r.get_parent() == parent
-                    for r in reached):
-                continue  # the arrow keys move through a group of radio buttons
-            findings.append(f"{page}: Tab never reaches {describe(o)}")
+    reached = tab_cycle(page, limit=max(80, 2 * len(everything)))
+    for o in reached:
+        if not name_of(o) or o.get_role_name() in MUTE_ROLES:
+            findings.append(f"{page}: Tab stops on {describe(o)}, which a reader cannot name")
+    for o in enabled:
+        if o in reached:
+            continue
+        parent = o.get_parent()
+        if o.get_role_name() == "radio button" and any(
+                r.get_role_name() == "radio button" and r.get_parent() == parent
+                for r in reached):
+            continue  # the arrow keys move through a group of radio buttons
+        findings.append(f"{page}: Tab never reaches {describe(o)}")
     for o in everything:
-        if o.get_role_name() in ITEM_ROLES and states(o).contains(S.ENABLED) and tab:
+        if o.get_role_name() in ITEM_ROLES and states(o).contains(S.ENABLED):
             container = o.get_parent()
             while container is not None and container.get_role_name() not in CONTROL_ROLES:
                 container = container.get_parent()
@@ -351,7 +350,6 @@ def audit(page, root, tab=True):
         print("   Tab: " + ", ".join(describe(o) for o in reached))
     print(f"{page}: {len(controls)} controls, {len(enabled)} enabled, "
           f"{len(set(reached))} reached by Tab", flush=True)
-    return everything
 
 
 def visit(window, button, page, landmark, role=None, leave=True):
