@@ -26,8 +26,15 @@ export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config"
 export XDG_DATA_HOME="$scratch/home/.local/share" XDG_RUNTIME_DIR="$scratch/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$scratch/healthy" "$scratch/broke"
 chmod 700 "$XDG_RUNTIME_DIR"
-QT_QPA_PLATFORM=offscreen "$make_autosave" "$scratch/healthy" >"$scratch/strip" 2>/dev/null
-QT_QPA_PLATFORM=offscreen "$make_autosave" --broke "$scratch/broke" >/dev/null 2>/dev/null
+# The toolkit's notes on the offscreen platform are noise; a failure says why, and stops here.
+autosave() {
+    if ! QT_QPA_PLATFORM=offscreen "$make_autosave" "$@" 2>"$scratch/made.log"; then
+        grep -v -e "^This plugin does not support" -e "XDG_RUNTIME_DIR" "$scratch/made.log" >&2
+        exit 1
+    fi
+}
+autosave "$scratch/healthy" >"$scratch/strip"
+autosave --broke "$scratch/broke" >/dev/null
 
 editor_option=()
 [ -n "$editor" ] && editor_option=(--editor "$editor")
