@@ -28,11 +28,7 @@ int main(int argc, char** argv) {
     gigwright::apply_style(app, "gigwright");
 
     // The saves and bands.dat live in the game folder; a new one starts with the default rivals.
-    const gigwright::GameFolder folder = gigwright::open_game_folder(line.data_dir);
-    std::string problem = folder.problem;
-    if (problem.empty()) {
-        problem = gigwright::seed_bands(folder.path, gigwright::default_bands_file());
-    }
+    const gigwright::GameFolder folder = gigwright::ready_game_folder(line.data_dir);
 
     gigwright::QtDialogs dialogs;
     gigwright::MersenneRandom random = gigwright::MersenneRandom::from_clock();
@@ -41,8 +37,8 @@ int main(int argc, char** argv) {
     game.set_folder(folder.path);
     game.start(folder.path + "/bands.dat");
     // Told over the title once the program is running, as a damaged bands.dat is.
-    if (!problem.empty()) {
-        QTimer::singleShot(0, &game, [&dialogs, problem] {
+    if (!folder.problem.empty()) {
+        QTimer::singleShot(0, &game, [&dialogs, problem = folder.problem] {
             dialogs.notify(problem, gigwright::Icon::critical);
         });
     }

@@ -29,11 +29,7 @@ int main(int argc, char** argv) {
     gigwright::apply_style(app, "gigwright-editor");
 
     // The same game folder as the game's: the editor opens the bands the game plays against.
-    const gigwright::GameFolder folder = gigwright::open_game_folder(line.data_dir);
-    std::string problem = folder.problem;
-    if (problem.empty()) {
-        problem = gigwright::seed_bands(folder.path, gigwright::default_bands_file());
-    }
+    const gigwright::GameFolder folder = gigwright::ready_game_folder(line.data_dir);
 
     gigwright::QtDialogs dialogs(QStringLiteral("Gigwright Editor"));
     // Never seeded: every run draws the same random bands.
@@ -42,8 +38,8 @@ int main(int argc, char** argv) {
     gigwright::editor::EditorWindow window(editor, random, dialogs, folder.path + "/bands.dat");
     dialogs.set_parent(&window);
     window.show();
-    if (!problem.empty()) {
-        QTimer::singleShot(0, &window, [&dialogs, problem] {
+    if (!folder.problem.empty()) {
+        QTimer::singleShot(0, &window, [&dialogs, problem = folder.problem] {
             dialogs.notify(problem, gigwright::Icon::critical);
         });
     }

@@ -7,12 +7,12 @@
 #include <unistd.h>
 
 #include "common/record_file.h"
+#include "game/state/startup.h"
 
 namespace gigwright {
 
 SaveFiles autosave_files(const std::string& directory) {
-    const std::string prefix = directory == "." ? "" : directory + "/";
-    return {prefix + "gwautosave.gws", prefix + "gwautosave.history"};
+    return {file_in(directory, "gwautosave.gws"), file_in(directory, "gwautosave.history")};
 }
 
 bool autosave_loadable(const std::string& directory, std::string* reason) {

@@ -55,15 +55,15 @@ GameApp::GameApp(Random& random, Dialogs& dialogs, QObject* parent)
             [this] { open_save(SaveScreen::Mode::load); });
     connect(title_, &TitleScreen::helpRequested, this, &GameApp::open_help);
     connect(title_, &TitleScreen::hallOfFameRequested, this, &GameApp::open_hall_of_fame);
-    // F1 belongs to the window, so it works on every page; a box in front has the keyboard, and
-    // the key waits until the box is answered.
-    auto* help_key = new QShortcut(QKeySequence(Qt::Key_F1), stage_);
-    help_key->setContext(Qt::WindowShortcut);
-    connect(help_key, &QShortcut::activated, this, &GameApp::open_help);
-    // F11 likewise; Escape stays BACK on the pages, so it never leaves full screen.
-    auto* full_screen_key = new QShortcut(QKeySequence(Qt::Key_F11), stage_);
-    full_screen_key->setContext(Qt::WindowShortcut);
-    connect(full_screen_key, &QShortcut::activated, this, &GameApp::toggle_full_screen);
+    // F1 and F11 belong to the window, so they work on every page; a box in front has the
+    // keyboard, and the key waits until the box is answered. Escape stays BACK on the pages, so
+    // it never leaves full screen.
+    for (const auto& [key, action] : {std::pair{Qt::Key_F1, &GameApp::open_help},
+                                      std::pair{Qt::Key_F11, &GameApp::toggle_full_screen}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), stage_);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    }
     // The other pages are built once the title has been painted: the player sees the title
     // without waiting for pages that are not shown yet.
     title_->installEventFilter(this);
@@ -273,9 +273,6 @@ void GameApp::autosave_if_a_week_passed() {
     // A copy of the game is all this thread gives: the bytes are made and written by the
     // worker, after the page is painted.
     autosaved_date_ = state.current_date;
-    if (!autosave_pending_) {
-        ++autosaves_waiting_;
-    }
     autosave_pending_ = state;
     autosave_delay_.start();
 }
@@ -294,7 +291,6 @@ void GameApp::start_autosave() {
 }
 
 void GameApp::on_autosaved(const std::string& failed) {
-    --autosaves_waiting_;
     if (failed.empty()) {
         autosave_failing_ = false;
         return;
@@ -367,9 +363,12 @@ void GameApp::on_play_again() {
     on_new_game();
 }
 
+bool GameApp::a_box_waits() const {
+    return QApplication::activeModalWidget() || (message_window_ && message_window_->isVisible());
+}
+
 void GameApp::open_help() {
-    // A box or a staff message waits for its answer first.
-    if (QApplication::activeModalWidget() || (message_window_ && message_window_->isVisible())) {
+    if (a_box_waits()) {
         return;
     }
     QWidget* opener = stage_->current();
@@ -445,11 +444,8 @@ void GameApp::on_all_read() {
     if (office_model.game_over) {
         // A game that has ended can never be continued: its autosave goes, after any write of
         // it still under way, and a week not yet handed over is never written.
-        if (autosave_pending_) {
-            autosave_delay_.stop();
-            autosave_pending_.reset();
-            --autosaves_waiting_;
-        }
+        autosave_delay_.stop();
+        autosave_pending_.reset();
         autosaves_.start([folder = folder_] { remove_autosave(folder); });
         title_->set_continue(false);
         // The career is told on a page of its own; NEW GAME or EXIT leaves it.
@@ -494,8 +490,7 @@ void GameApp::on_newspaper_closed() {
 }
 
 void GameApp::toggle_full_screen() {
-    // A box or a staff message waits for its answer first, as for F1.
-    if (QApplication::activeModalWidget() || (message_window_ && message_window_->isVisible())) {
+    if (a_box_waits()) {
         return;
     }
     stage_->setWindowState(stage_->windowState() ^ Qt::WindowFullScreen);

@@ -107,6 +107,8 @@ private:
     void on_all_read();
     void end_program();
     void toggle_full_screen();
+    // A box or a staff message is waiting for its answer: window-wide keys wait too.
+    bool a_box_waits() const;
     void on_gig_requested();
     void on_gig_left();
     void on_gig_played();
@@ -129,7 +131,6 @@ private:
     QThreadPool autosaves_;
     bool autosave_on_ = true;
     std::optional<Date> autosaved_date_;  // the date last autosaved, or loaded
-    int autosaves_waiting_ = 0;
     // The week to autosave, kept until its page is painted; then the worker has it.
     std::optional<GameState> autosave_pending_;
     QTimer autosave_delay_;

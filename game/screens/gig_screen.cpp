@@ -112,12 +112,9 @@ GigScreen::GigScreen(Game& game, GigBooking& booking, QWidget* parent)
     buttons->addWidget(back_);
     what->addLayout(buttons);
 
-    // Chosen when checked, by a click, the arrows or a screen reader's toggle alike.
-    connect(location_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
-        if (checked) {
-            choose_venue(game_, booking_, index);
-            render();
-        }
+    on_chosen(location_, this, [this](int index) {
+        choose_venue(game_, booking_, index);
+        render();
     });
     connect(apply_, &QPushButton::clicked, this, [this] {
         apply_for_venue(game_, booking_);

@@ -255,12 +255,8 @@ MainScreen::MainScreen(Game& game, QWidget* parent) : QWidget(parent), game_(gam
     });
     connect(members_, &QListWidget::itemDoubleClicked, this, [this] { run(member_report); });
     connect(sack_, &QPushButton::clicked, this, [this] { run(sack); });
-    // Chosen when checked, by a click, the arrows or a screen reader's toggle alike.
-    connect(promote_, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
-        if (checked) {
-            act([this, index] { choose_promotion(game_, index); });
-        }
-    });
+    on_chosen(promote_, this,
+              [this](int index) { act([this, index] { choose_promotion(game_, index); }); });
     connect(next_week_, &QToolButton::clicked, this, [this] { run(next_week); });
     connect(interview_, &QToolButton::clicked, this, [this] { run(interview); });
     connect(holiday_, &QToolButton::clicked, this, [this] { run(holiday); });

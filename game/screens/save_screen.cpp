@@ -60,12 +60,9 @@ SaveScreen::SaveScreen(Game& game, Mode mode, std::string folder, QWidget* paren
     buttons->addStretch(1);
     layout->addLayout(buttons);
     layout->addStretch(1);
-    // A slot checked by a click, the arrows or a screen reader's toggle is chosen alike.
-    connect(slots_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked) {
-            save_->setEnabled(true);
-            load_->setEnabled(true);
-        }
+    on_chosen(slots_, this, [this](int) {
+        save_->setEnabled(true);
+        load_->setEnabled(true);
     });
     connect(save_, &QPushButton::clicked, this,
             [this] {

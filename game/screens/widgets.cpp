@@ -94,6 +94,15 @@ QPushButton* make_help_link(QWidget* parent, const char* name) {
     return help;
 }
 
+void on_chosen(QButtonGroup* group, QObject* context, std::function<void(int)> chosen) {
+    QObject::connect(group, &QButtonGroup::idToggled, context,
+                     [chosen = std::move(chosen)](int id, bool checked) {
+                         if (checked) {
+                             chosen(id);
+                         }
+                     });
+}
+
 QToolButton* make_picture(QWidget* parent, const char* name, const QString& tooltip,
                           const QString& icon) {
     init_resources();

@@ -4,7 +4,10 @@
 // Button captions and tooltips that carry a name go through literal_caption / literal_tooltip.
 #include "platform/qt/literal_text.h"
 
+#include <functional>
+
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
@@ -25,6 +28,11 @@ QPushButton* make_link(QWidget* parent, const char* name, const QString& caption
 // The HELP link that opens the guide: a link as above, named "Help" for a screen reader, with the
 // F1 key in its tooltip and description (the key itself belongs to the window).
 QPushButton* make_help_link(QWidget* parent, const char* name);
+
+// Calls `chosen` with a button's id when it becomes checked, whether by a click, the arrows or a
+// screen reader's Toggle (which checks without clicking). A page showing its choice again keeps
+// the group quiet with a QSignalBlocker.
+void on_chosen(QButtonGroup* group, QObject* context, std::function<void(int)> chosen);
 
 // A picture button: an icon from the resources (see picture_path), the name as tooltip and
 // accessible name; Enter clicks it as Space does.

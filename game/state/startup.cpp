@@ -72,9 +72,12 @@ std::string initialise_data(GameState& state, const std::string& bands_path) {
 
 std::string slot_file_name(int slot) { return "gwsave" + std::to_string(slot) + ".gws"; }
 
-std::string slot_path(int slot, const std::string& directory) {
-    const std::string name = slot_file_name(slot);
+std::string file_in(const std::string& directory, const std::string& name) {
     return directory == "." ? name : directory + "/" + name;
+}
+
+std::string slot_path(int slot, const std::string& directory) {
+    return file_in(directory, slot_file_name(slot));
 }
 
 void read_slot_band_names(GameState& state, const std::string& directory) {

@@ -24,7 +24,10 @@ void read_slot_band_names(GameState& state, const std::string& directory = ".");
 // The save slot file of slot 0..3: "gwsave0.gws" .. "gwsave3.gws".
 std::string slot_file_name(int slot);
 
-// That file in `directory` ("." for the working folder, given as the bare name).
+// The file `name` in `directory` ("." for the working folder, given as the bare name).
+std::string file_in(const std::string& directory, const std::string& name);
+
+// The slot's file in `directory`, as file_in gives it.
 std::string slot_path(int slot, const std::string& directory);
 
 // Start-up once the title screen is up: initialise, applicant for slot 1, popularity 0, refresh.

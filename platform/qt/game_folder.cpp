@@ -74,6 +74,14 @@ QString default_bands_file() {
     return {};
 }
 
+GameFolder ready_game_folder(const QString& chosen) {
+    GameFolder folder = open_game_folder(chosen);
+    if (folder.problem.empty()) {
+        folder.problem = seed_bands(folder.path, default_bands_file());
+    }
+    return folder;
+}
+
 std::string seed_bands(const std::string& folder, const QString& default_bands) {
     if (default_bands.isEmpty()) {
         return {};  // nothing to start from: the chart starts without rivals

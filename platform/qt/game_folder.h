@@ -26,4 +26,8 @@ QString default_bands_file();
 // already there is never replaced, whatever it holds). Empty, or why it could not be copied.
 std::string seed_bands(const std::string& folder, const QString& default_bands);
 
+// What both programs do at start: the game folder opened, and on a first start given the default
+// bands.dat. `problem` says what went wrong with either, for the player.
+GameFolder ready_game_folder(const QString& chosen);
+
 }  // namespace gigwright
